@@ -1,0 +1,31 @@
+#pragma once
+// Object templates by name ("SuccessPopupView"): a registry from name to a builder of the object
+// tree. Instantiating a missing name, or one whose root lacks the asked component, gives nothing.
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+class Templates {
+public:
+    // The builder makes the root under parent (which may be null) and returns it.
+    using Builder = std::function<GameObject*(GameObject* parent)>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(const std::string& name);
+    static void Unregister(const std::string& name);
+    static void Clear(); // tests only
+
+    static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
+    template <class T> static T* Instantiate(const std::string& name, GameObject* parent = nullptr) {
+        GameObject* root = Instantiate(name, parent);
+        if (!root) return nullptr;
+        if (T* component = root->GetComponent<T>()) return component;
+        DestroyImmediate(root);
+        return nullptr;
+    }
+};
+
+} // namespace Engine
