@@ -19,15 +19,23 @@ Json NonFinite(double value) {
 
 std::string KindName(const Json& json) {
     switch (json.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "an unreadable value";
+    case Json::value_t::number_unsigned:
+        return "an integer";
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "an unreadable value";
     }
 }
 
@@ -47,7 +55,9 @@ JsonReadError JsonReadError::Within(std::string_view step) const {
     return JsonReadError(std::move(path), _problem);
 }
 
-std::string JsonDump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonDump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> JsonParse(std::string_view text, std::string* error) {
     try {
@@ -87,7 +97,9 @@ double ReadDouble(const Json& in) {
     Fail("a number", in);
 }
 
-float ReadFloat(const Json& in) { return static_cast<float>(ReadDouble(in)); }
+float ReadFloat(const Json& in) {
+    return static_cast<float>(ReadDouble(in));
+}
 
 long long ReadSigned(const Json& in, long long min, long long max) {
     long long value = 0;

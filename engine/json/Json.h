@@ -44,7 +44,9 @@ template <class T> Json ToJson(const T& value) {
     return json;
 }
 
-template <class T> std::string ToJsonText(const T& value) { return JsonDump(ToJson(value)); }
+template <class T> std::string ToJsonText(const T& value) {
+    return JsonDump(ToJson(value));
+}
 
 // Fills value from json; false (and where, what in error) when the data does not fit.
 template <class T> bool FromJson(const Json& json, T& value, std::string* error = nullptr) {

@@ -65,7 +65,8 @@ public:
     static constexpr bool IsReader = false;
     explicit JsonWriter(Json& object) : _object(object) {}
     // Extra arguments (markers a record attaches to a member for other visitors) are ignored.
-    template <class T, class... Markers> void operator()(std::string_view key, const T& value, const Markers&...) {
+    template <class T, class... Markers>
+    void operator()(std::string_view key, const T& value, const Markers&...) {
         WriteJson(_object[std::string(key)], value);
     }
 
@@ -125,7 +126,7 @@ concept Map = requires(T& map) {
 };
 
 template <class T>
-concept Sequence = !Map<T> && requires(T& list) {
+concept Sequence = !Map<T> && requires(T & list) {
     typename T::value_type;
     list.begin();
     list.end();
@@ -136,12 +137,16 @@ template <class T>
 concept StringLike = std::is_convertible_v<const T&, std::string_view>;
 
 template <class E>
-concept TabledEnum = std::is_enum_v<E> && requires { EnumInfo<E>::Table; };
+concept TabledEnum = std::is_enum_v<E> && requires {
+    EnumInfo<E>::Table;
+};
 
 template <class P> P MakePointer() {
     using E = typename P::element_type;
-    if constexpr (std::is_same_v<P, std::unique_ptr<E>>) return std::make_unique<E>();
-    else return std::make_shared<E>();
+    if constexpr (std::is_same_v<P, std::unique_ptr<E>>)
+        return std::make_unique<E>();
+    else
+        return std::make_shared<E>();
 }
 
 template <class T> T ReadIntegral(const Json& in) {
@@ -161,16 +166,20 @@ template <class T> T ParseIntegralKey(const std::string& key) {
 
 // Dictionary keys: strings as they are, integers as decimal text, enums by member name.
 template <class K> std::string KeyText(const K& key) {
-    if constexpr (StringLike<K>) return std::string(std::string_view(key));
+    if constexpr (StringLike<K>)
+        return std::string(std::string_view(key));
     else if constexpr (std::is_enum_v<K>) {
         static_assert(TabledEnum<K>, "An enum used as a dictionary key needs an EnumInfo table.");
         return EnumName(key);
-    } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) return std::to_string(key);
-    else static_assert(AlwaysFalse<K>, "Dictionary keys must be strings, integers or enums.");
+    } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>)
+        return std::to_string(key);
+    else
+        static_assert(AlwaysFalse<K>, "Dictionary keys must be strings, integers or enums.");
 }
 
 template <class K> K ParseKey(const std::string& text) {
-    if constexpr (std::is_same_v<K, std::string>) return text;
+    if constexpr (std::is_same_v<K, std::string>)
+        return text;
     else if constexpr (std::is_enum_v<K>) {
         static_assert(TabledEnum<K>, "An enum used as a dictionary key needs an EnumInfo table.");
         if (auto member = ParseEnum<K>(text)) return *member;
@@ -181,27 +190,39 @@ template <class K> K ParseKey(const std::string& text) {
         } catch (const JsonReadError&) {
             FailKey("names no member of " + std::string(EnumInfo<K>::Name));
         }
-    } else return ParseIntegralKey<K>(text);
+    } else
+        return ParseIntegralKey<K>(text);
 }
 
 } // namespace JsonDetail
 
 template <class T> void WriteJson(Json& out, const T& value) {
     using namespace JsonDetail;
-    if constexpr (HasJsonConverter<T>) JsonConverter<T>::Write(out, value);
-    else if constexpr (std::is_same_v<T, Json>) out = value;
-    else if constexpr (std::is_same_v<T, bool>) out = value;
-    else if constexpr (std::is_enum_v<T>) out = ToUnderlying(value);
-    else if constexpr (std::is_same_v<T, float>) out = FloatValue(value);
-    else if constexpr (std::is_same_v<T, double>) out = DoubleValue(value);
-    else if constexpr (std::is_integral_v<T>) out = value;
-    else if constexpr (StringLike<T>) out = std::string(std::string_view(value));
+    if constexpr (HasJsonConverter<T>)
+        JsonConverter<T>::Write(out, value);
+    else if constexpr (std::is_same_v<T, Json>)
+        out = value;
+    else if constexpr (std::is_same_v<T, bool>)
+        out = value;
+    else if constexpr (std::is_enum_v<T>)
+        out = ToUnderlying(value);
+    else if constexpr (std::is_same_v<T, float>)
+        out = FloatValue(value);
+    else if constexpr (std::is_same_v<T, double>)
+        out = DoubleValue(value);
+    else if constexpr (std::is_integral_v<T>)
+        out = value;
+    else if constexpr (StringLike<T>)
+        out = std::string(std::string_view(value));
     else if constexpr (IsOptional<T>::value || IsPointer<T>::value) {
-        if (value) WriteJson(out, *value);
-        else out = nullptr;
+        if (value)
+            WriteJson(out, *value);
+        else
+            out = nullptr;
     } else if constexpr (Map<T>) {
         out = Json::object();
-        for (const auto& [key, item] : value) WriteJson(out[KeyText(key)], item);
+        for (const auto& [key, item] : value)
+            WriteJson(out[KeyText(key)], item);
     } else if constexpr (Sequence<T>) {
         out = Json::array();
         for (const auto& item : value) {
@@ -214,29 +235,39 @@ template <class T> void WriteJson(Json& out, const T& value) {
         JsonWriter writer(out);
         // Fields is one template for writing and reading; writing only looks at the members.
         const_cast<T&>(value).Fields(writer);
-    } else static_assert(AlwaysFalse<T>, "No JSON form for this type: give it Fields or a JsonConverter.");
+    } else
+        static_assert(AlwaysFalse<T>, "No JSON form for this type: give it Fields or a JsonConverter.");
 }
 
 template <class T> void ReadJson(const Json& in, T& value) {
     using namespace JsonDetail;
-    if constexpr (HasJsonConverter<T>) JsonConverter<T>::Read(in, value);
-    else if constexpr (std::is_same_v<T, Json>) value = in;
+    if constexpr (HasJsonConverter<T>)
+        JsonConverter<T>::Read(in, value);
+    else if constexpr (std::is_same_v<T, Json>)
+        value = in;
     else if constexpr (std::is_same_v<T, bool>) {
         RequireKind(in, Json::value_t::boolean, "a boolean");
         value = in.template get<bool>();
-    } else if constexpr (std::is_enum_v<T>) value = static_cast<T>(ReadIntegral<std::underlying_type_t<T>>(in));
-    else if constexpr (std::is_same_v<T, float>) value = ReadFloat(in);
-    else if constexpr (std::is_same_v<T, double>) value = ReadDouble(in);
-    else if constexpr (std::is_integral_v<T>) value = ReadIntegral<T>(in);
-    else if constexpr (std::is_same_v<T, std::string>) ReadString(in, value);
+    } else if constexpr (std::is_enum_v<T>)
+        value = static_cast<T>(ReadIntegral<std::underlying_type_t<T>>(in));
+    else if constexpr (std::is_same_v<T, float>)
+        value = ReadFloat(in);
+    else if constexpr (std::is_same_v<T, double>)
+        value = ReadDouble(in);
+    else if constexpr (std::is_integral_v<T>)
+        value = ReadIntegral<T>(in);
+    else if constexpr (std::is_same_v<T, std::string>)
+        ReadString(in, value);
     else if constexpr (IsOptional<T>::value || IsPointer<T>::value) {
         if (in.is_null()) {
             value.reset();
             return;
         }
         if (!value) {
-            if constexpr (IsOptional<T>::value) value.emplace();
-            else value = MakePointer<T>();
+            if constexpr (IsOptional<T>::value)
+                value.emplace();
+            else
+                value = MakePointer<T>();
         }
         ReadJson(in, *value);
     } else if constexpr (Map<T>) {
@@ -268,7 +299,8 @@ template <class T> void ReadJson(const Json& in, T& value) {
         RequireKind(in, Json::value_t::object, "an object");
         JsonReader reader(in);
         value.Fields(reader);
-    } else static_assert(AlwaysFalse<T>, "No JSON form for this type: give it Fields or a JsonConverter.");
+    } else
+        static_assert(AlwaysFalse<T>, "No JSON form for this type: give it Fields or a JsonConverter.");
 }
 
 } // namespace Engine
