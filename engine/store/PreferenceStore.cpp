@@ -307,7 +307,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    return Guarded("write", false, [&](PreferenceStore& store) {
+    return Guarded("write of \"" + std::string(key) + "\"", false, [&](PreferenceStore& store) {
         store.Set(key, value);
         return true;
     });
@@ -329,11 +329,11 @@ bool PlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    return Guarded("look-up", false, [&](PreferenceStore& store) { return store.Has(key); });
+    return Guarded("look-up of \"" + std::string(key) + "\"", false, [&](PreferenceStore& store) { return store.Has(key); });
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
-    return Guarded("delete", false, [&](PreferenceStore& store) {
+    return Guarded("delete of \"" + std::string(key) + "\"", false, [&](PreferenceStore& store) {
         store.Delete(key);
         return true;
     });
