@@ -158,7 +158,7 @@ void Fail(std::string_view expected, const Json& got) {
     throw JsonReadError("", "expected " + std::string(expected) + ", got " + KindName(got));
 }
 
-void FailKey(std::string problem) {
+void FailKey(const std::string& problem) {
     // The key itself becomes part of the error's path one level up.
     throw JsonReadError("", "key " + problem);
 }

@@ -105,7 +105,7 @@ long long ReadSigned(const Json& in, long long min, long long max);
 unsigned long long ReadUnsigned(const Json& in, unsigned long long max);
 void ReadString(const Json& in, std::string& value);
 [[noreturn]] void Fail(std::string_view expected, const Json& got);
-[[noreturn]] void FailKey(std::string problem);
+[[noreturn]] void FailKey(const std::string& problem);
 void RequireKind(const Json& in, Json::value_t kind, std::string_view expected);
 long long ParseSignedKey(const std::string& key, long long min, long long max);
 unsigned long long ParseUnsignedKey(const std::string& key, unsigned long long max);
