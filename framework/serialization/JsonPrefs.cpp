@@ -110,8 +110,10 @@ void JsonPrefs::WarnDroppedKeys(const std::string& key, const std::optional<std:
 }
 
 bool JsonPrefs::DropsKeys(const Engine::Json& stored, const Engine::Json& rewritten) {
+    // Only keys naming no member count: an object that reads as nothing by rule (a "Type"-keyed
+    // object without a class) is the reading the data asks for, not a loss.
     if (stored.is_object()) {
-        if (!rewritten.is_object()) return !stored.empty();
+        if (!rewritten.is_object()) return false;
         for (const auto& [name, value] : stored.items()) {
             auto found = rewritten.find(name);
             if (found == rewritten.end() || DropsKeys(value, *found)) return true;
@@ -119,7 +121,7 @@ bool JsonPrefs::DropsKeys(const Engine::Json& stored, const Engine::Json& rewrit
         return false;
     }
     if (stored.is_array()) {
-        if (!rewritten.is_array()) return !stored.empty();
+        if (!rewritten.is_array()) return false;
         if (rewritten.size() < stored.size()) return true;
         // Read items follow whatever the constructor had put in the list.
         size_t offset = rewritten.size() - stored.size();

@@ -55,7 +55,8 @@ private:
     static void WarnUnreadable(const std::string& key, const std::string& reason,
                                const std::optional<std::string>& backupKey);
     static void WarnDroppedKeys(const std::string& key, const std::optional<std::string>& backupKey);
-    // Whether stored holds a key (at any depth) that rewritten, the record written back, lacks.
+    // Whether stored holds a key (at any depth) that rewritten, the record written back, lacks,
+    // or a list longer than the one written back.
     static bool DropsKeys(const Engine::Json& stored, const Engine::Json& rewritten);
 };
 
