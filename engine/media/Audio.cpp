@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -61,8 +60,9 @@ Voice* FindVoice(AudioState& s, VoiceId id) {
     return nullptr;
 }
 
+// The hint, or the SDL_AUDIODRIVER variable when no hint is set (SDL_GetHint falls back to it).
 bool DummyDriverAsked() {
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
     return driver && SDL_strcasecmp(driver, "dummy") == 0;
 }
 

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Engine {
 
@@ -33,7 +32,7 @@ HapticsState& S() {
 }
 
 bool HeadlessVideo() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER); // or SDL_VIDEODRIVER when no hint is set
     return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
 }
 
