@@ -1,0 +1,135 @@
+#include "engine/app/App.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/DataPath.h"
+#include "engine/render/Display.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <SDL_image.h>
+
+#include <exception>
+#include <filesystem>
+
+namespace Engine {
+
+namespace {
+
+bool QuitRequested = false;
+constexpr double HeadlessStep = 1.0 / 60.0;
+// Without vsync and without a target the loop would spin a core; this is the pace then.
+constexpr int UnsyncedFrameRate = 60;
+
+// Takes the queued events; false once the window has been closed.
+bool PumpEvents(bool feedInput) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            open = false;
+        App::EventReceived().Raise(e);
+        if (feedInput) Input::HandleEvent(e);
+    }
+    return open;
+}
+
+void Pace(RealClock& clock, double& nextFrame, bool vsync) {
+    int fps = Time::TargetFrameRate();
+    if (fps <= 0) {
+        if (vsync) return;
+        fps = UnsyncedFrameRate;
+    }
+    double period = 1.0 / fps;
+    double now = clock.Now();
+    nextFrame += period;
+    // After a stall, start the schedule again rather than rushing to catch up.
+    if (nextFrame < now - period) nextFrame = now;
+    double wait = nextFrame - now;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+} // namespace
+
+Event<const SDL_Event&>& App::EventReceived() {
+    static Event<const SDL_Event&> event;
+    return event;
+}
+
+void App::Quit() {
+    QuitRequested = true;
+}
+
+int App::Run(const AppOptions& options, const std::function<void()>& boot) {
+    QuitRequested = false;
+    if (options.DataDir) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(*options.DataDir, error))
+            Log::Warning("The data folder " + options.DataDir->string() + " does not exist.");
+        DataPath::SetDataDir(*options.DataDir);
+    }
+    if (options.SaveDir && !PlayerPrefs::OpenSaveDir(*options.SaveDir)) {
+        Log::Error("The save folder " + options.SaveDir->string() + " cannot hold the preferences.");
+        return 1;
+    }
+
+    bool headless = options.Headless();
+    // Headless runs make no sound; a dummy device keeps them off the machine's sound card.
+    if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+        return 1;
+    }
+    DisplayOptions displayOptions;
+    displayOptions.Width = options.WindowWidth;
+    displayOptions.Height = options.WindowHeight;
+    displayOptions.Headless = headless;
+    auto display = Display::Open(displayOptions);
+    if (!display) {
+        if (!headless) Log::Error("No window could be opened; --headless-frames runs without one.");
+        SDL_Quit();
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        Log::Warning(std::string("No sound: the audio system could not start: ") + SDL_GetError());
+
+    int exitCode = 0;
+    try {
+        if (boot) boot();
+        if (headless) {
+            for (int frame = 0; frame < options.HeadlessFrames && !QuitRequested; ++frame) {
+                PumpEvents(false);
+                World::Step(HeadlessStep);
+            }
+            if (options.ScreenshotPath) {
+                if (display->SaveScreenshot(*options.ScreenshotPath))
+                    Log::Info("Screenshot written to " + options.ScreenshotPath->string() + ".");
+                else
+                    exitCode = 1;
+            }
+        } else {
+            RealClock clock;
+            double nextFrame = clock.Now();
+            while (!QuitRequested) {
+                if (!PumpEvents(true)) break;
+                World::StepWithClock(clock);
+                display->Present();
+                Pace(clock, nextFrame, display->HasVSync());
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The game stopped: ") + e.what());
+        exitCode = 1;
+    }
+
+    // Objects go first, so their destruction hooks still find the display and the store.
+    World::Reset();
+    display.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    IMG_Quit();
+    SDL_Quit();
+    return exitCode;
+}
+
+} // namespace Engine
