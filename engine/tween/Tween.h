@@ -15,9 +15,13 @@
 #include "engine/tween/TweenControls.h"
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace Engine {
+
+class Material;
+class SpriteRenderer;
 
 class Tween : public TweenControls<Tween> {
 public:
@@ -68,6 +72,13 @@ public:
     }
     // A float from one value to another, handed to onStep at every step.
     static Tween Value(float from, float to, float duration, std::function<void(float)> onStep);
+
+    // Colours of what draws. These live with the component they change.
+    static Tween SpriteColor(SpriteRenderer* renderer, Color color, float duration);
+    // The renderer's own material (copied from the shared one on first use, as GetMaterial does).
+    static Tween MaterialColor(SpriteRenderer* renderer, Color color, float duration);
+    // A shared material, held weakly: every renderer using it changes.
+    static Tween MaterialColor(const std::shared_ptr<Material>& material, Color color, float duration);
 
 private:
     friend class Sequence;
