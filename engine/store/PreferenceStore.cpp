@@ -329,7 +329,8 @@ bool PlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    return Guarded("look-up of \"" + std::string(key) + "\"", false, [&](PreferenceStore& store) { return store.Has(key); });
+    return Guarded("look-up of \"" + std::string(key) + "\"", false,
+                   [&](PreferenceStore& store) { return store.Has(key); });
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
