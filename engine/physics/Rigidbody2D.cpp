@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/box2d.h>
@@ -108,6 +109,17 @@ void Rigidbody2D::RebuildFixture() {
     if (!body) return;
     while (b2Fixture* f = body->GetFixtureList())
         body->DestroyFixture(f);
+    if (_shapeChosen) {
+        _shape = _chosenShape;
+        _shapeSize = _chosenSize;
+        _shapeOffset = _chosenOffset;
+    } else if (const auto* collider = GetComponent<BoxCollider2D>()) {
+        _shape = BodyShape2D::Box;
+        _shapeSize = collider->Size();
+        _shapeOffset = collider->Offset();
+    } else {
+        _shape = BodyShape2D::None;
+    }
     const Vector3 scale = GetTransform().LossyScale();
     _syncedScale = scale;
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
@@ -271,33 +283,44 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         body->ApplyAngularImpulse(torque, true);
 }
 
-void Rigidbody2D::SetBoxShape(Vector2 size, Vector2 offset) {
-    _shape = BodyShape2D::Box;
+void Rigidbody2D::ChooseShape(BodyShape2D shape, Vector2 size, Vector2 offset) {
     _shapeChosen = true;
-    _shapeSize = size;
-    _shapeOffset = offset;
+    _chosenShape = shape;
+    _chosenSize = size;
+    _chosenOffset = offset;
     RebuildFixture();
+}
+
+void Rigidbody2D::SetBoxShape(Vector2 size, Vector2 offset) {
+    ChooseShape(BodyShape2D::Box, size, offset);
 }
 
 void Rigidbody2D::SetCircleShape(float radius, Vector2 offset) {
-    _shape = BodyShape2D::Circle;
-    _shapeChosen = true;
-    _shapeSize = {radius * 2, radius * 2};
-    _shapeOffset = offset;
-    RebuildFixture();
+    ChooseShape(BodyShape2D::Circle, {radius * 2, radius * 2}, offset);
 }
 
 void Rigidbody2D::ClearShape() {
-    _shape = BodyShape2D::None;
-    _shapeChosen = true;
+    ChooseShape(BodyShape2D::None, {}, {});
+}
+
+void Rigidbody2D::UseColliderShape() {
+    _shapeChosen = false;
     RebuildFixture();
+}
+
+// The collider may be resized, or removed (a dying tile drops its collider), while the body lives.
+bool Rigidbody2D::ColliderChanged() const {
+    if (_shapeChosen) return false;
+    const auto* collider = GetComponent<BoxCollider2D>();
+    if (!collider) return _shape != BodyShape2D::None;
+    return _shape != BodyShape2D::Box || collider->Size() != _shapeSize || collider->Offset() != _shapeOffset;
 }
 
 void Rigidbody2D::PullFromTransform() {
     b2Body* body = Body();
     if (!body) return;
     const Transform& t = GetTransform();
-    if (t.LossyScale() != _syncedScale) RebuildFixture();
+    if (t.LossyScale() != _syncedScale || ColliderChanged()) RebuildFixture();
     const Vector2 position = t.Position().XY();
     const float rotation = t.RotationZ();
     if (Moved(position, _syncedPosition) || std::fabs(rotation - _syncedRotation) > 1e-4f) {

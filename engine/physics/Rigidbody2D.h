@@ -48,10 +48,13 @@ public:
     void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-    // The shape, in the object's local units (before its scale).
+    // The shape, in the object's local units (before its scale). Setting one overrides the
+    // collider's box; UseColliderShape goes back to following it.
     void SetBoxShape(Vector2 size, Vector2 offset = {});
     void SetCircleShape(float radius, Vector2 offset = {});
     void ClearShape();
+    void UseColliderShape();
+    // The shape the body has now.
     BodyShape2D Shape() const { return _shape; }
     Vector2 ShapeSize() const { return _shapeSize; } // box size, or the circle's diameter twice
 
@@ -81,8 +84,15 @@ private:
     float _drag = 0;
     float _angularDrag = 0.05f;
     bool _freezeRotation = false;
-    BodyShape2D _shape = BodyShape2D::None;
+    void ChooseShape(BodyShape2D shape, Vector2 size, Vector2 offset);
+    bool ColliderChanged() const;
+
+    // What was asked for (when _shapeChosen), and what the body has (either that or the collider's).
     bool _shapeChosen = false;
+    BodyShape2D _chosenShape = BodyShape2D::None;
+    Vector2 _chosenSize{1, 1};
+    Vector2 _chosenOffset;
+    BodyShape2D _shape = BodyShape2D::None;
     Vector2 _shapeSize{1, 1};
     Vector2 _shapeOffset;
     // What the body was told before it existed (an inactive object), handed over when it is made.

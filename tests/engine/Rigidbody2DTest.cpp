@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/support/WorldFixture.h"
 
@@ -201,6 +202,25 @@ TEST_F(Rigidbody2DTest, BoxesCollideAndTheUpperOneComesToRest) {
     box->SetBoxShape({2, 2}); // 1 x 1 after the object's scale
     RunFixedSteps(150);
     EXPECT_NEAR(box->GetTransform().Position().y, 1.f, 0.02f) << "half the floor plus half the box";
+}
+
+TEST_F(Rigidbody2DTest, ShapeFollowsTheObjectsBoxColliderUnlessOneIsSet) {
+    GameObject* tile = GameObject::Create("Tile");
+    auto* collider = tile->AddComponent<Engine::BoxCollider2D>(Vector2{2, 2});
+    auto* body = tile->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(body->Shape(), Engine::BodyShape2D::Box);
+    EXPECT_EQ(body->ShapeSize(), (Vector2{2, 2}));
+    EXPECT_NEAR(body->Inertia(), 8.f / 12.f, 1e-4f);
+    collider->SetSize({1, 1});
+    RunFixedSteps(1);
+    EXPECT_NEAR(body->Inertia(), 1.f / 6.f, 1e-4f) << "a resized collider reshapes the body";
+    body->SetCircleShape(1);
+    EXPECT_EQ(body->Shape(), Engine::BodyShape2D::Circle);
+    body->UseColliderShape();
+    EXPECT_EQ(body->Shape(), Engine::BodyShape2D::Box);
+    Engine::DestroyImmediate(collider);
+    RunFixedSteps(1);
+    EXPECT_EQ(body->Shape(), Engine::BodyShape2D::None) << "a removed collider leaves a point body";
 }
 
 } // namespace
