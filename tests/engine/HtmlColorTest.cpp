@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 
 using Engine::Color;
@@ -11,6 +15,10 @@ struct ParseCase {
     bool parses;
     uint8_t r, g, b, a;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class HtmlColorParse : public ::testing::TestWithParam<ParseCase> {};
 
