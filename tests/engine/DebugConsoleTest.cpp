@@ -177,4 +177,21 @@ TEST_F(DebugConsoleDrawing, SurvivesTheDisplayBeingReopened) {
     EXPECT_TRUE(DebugConsole::LastDrawnRect("Level", "Win").has_value());
 }
 
+TEST_F(DebugConsoleDrawing, ShutsDownAfterItsDisplayClosedAndStartsAgain) {
+    DebugConsole::Start();
+    DebugConsole::Show(true);
+    RunFrames(1);
+    ASSERT_TRUE(DebugConsole::IsInitialized());
+    TearDown(); // the display and its renderer go first, as at the end of the program
+    DebugConsole::Shutdown();
+    EXPECT_FALSE(DebugConsole::IsInitialized());
+    SetUp();
+    DebugConsole::AddButton("Level", "Win", [] {});
+    DebugConsole::Start();
+    DebugConsole::Show(true);
+    RunFrames(1);
+    EXPECT_TRUE(DebugConsole::IsInitialized());
+    EXPECT_TRUE(DebugConsole::LastDrawnRect("Level", "Win").has_value());
+}
+
 } // namespace
