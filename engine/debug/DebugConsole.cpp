@@ -458,6 +458,13 @@ bool DebugConsole::HandleEvent(const SDL_Event& e) {
     }
 }
 
+bool DebugConsole::WantsKeyboard() {
+    return S().Shown && (S().WantKeyboard || S().WantText);
+}
+bool DebugConsole::WantsMouse() {
+    return S().Shown && S().WantMouse;
+}
+
 void DebugConsole::Draw(SDL_Renderer* renderer, int width, int height) {
     auto& s = S();
     if (!s.Shown || !s.Context || !renderer || width <= 0 || height <= 0) return;

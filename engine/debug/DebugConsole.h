@@ -66,6 +66,10 @@ public:
     // True when the console took the event (a toggle key, typing or clicking in its window), so
     // the game should not act on it.
     static bool HandleEvent(const SDL_Event& event);
+    // Whether the shown console is using the keyboard (a field being typed in) or has the mouse
+    // over its window, as of the last drawn frame: a loop can keep such events from the game.
+    static bool WantsKeyboard();
+    static bool WantsMouse();
     // Draws the console into the renderer's current target of width x height pixels.
     static void Draw(SDL_Renderer* renderer, int width, int height);
 

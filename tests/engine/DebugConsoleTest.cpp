@@ -155,8 +155,11 @@ TEST_F(DebugConsoleDrawing, PressesOnItsWindowDoNotReachTheGame) {
     Engine::Input::InjectPointerUp(screen);
     RunFrames(1);
     EXPECT_EQ(counter->Presses, 0);
+    EXPECT_TRUE(DebugConsole::WantsMouse());
+    EXPECT_FALSE(DebugConsole::WantsKeyboard());
 
     DebugConsole::Show(false);
+    EXPECT_FALSE(DebugConsole::WantsMouse());
     RunFrames(1);
     Engine::Input::InjectPointerDown(screen);
     RunFrames(1);
