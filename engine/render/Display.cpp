@@ -144,6 +144,9 @@ void Display::RenderFrame() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     RenderPipeline::Run({_renderer, _width, _height});
+    // SDL queues draws until something needs the pixels. Headless nothing does until a
+    // screenshot, so without this every frame's draws would pile up and run at once.
+    SDL_RenderFlush(_renderer);
     ++_framesDrawn;
 }
 
