@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataPath.h"
 #include "engine/render/Display.h"
@@ -30,6 +31,10 @@ bool PumpEvents(bool feedInput) {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             open = false;
         App::EventReceived().Raise(e);
+        // Keys typed into the debug console are not the game's (it keeps its pointer presses
+        // itself, as a pointer layer).
+        bool keyboard = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+        if (keyboard && DebugConsole::IsStarted() && DebugConsole::WantsKeyboard()) continue;
         if (feedInput) Input::HandleEvent(e);
     }
     return open;
