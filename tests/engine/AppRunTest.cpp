@@ -1,0 +1,122 @@
+#include "engine/app/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/store/PreferenceStore.h"
+#include "tests/engine/TempFolder.h"
+#include "tests/support/WorldFixture.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Engine;
+
+namespace {
+
+int g_frames = 0;
+double g_lastGameTime = 0;
+
+class FrameCounter : public Component {
+public:
+    explicit FrameCounter(int quitAfter = 0) : _quitAfter(quitAfter) {}
+
+protected:
+    void Update() override {
+        ++g_frames;
+        g_lastGameTime = Time::GameTimeDouble();
+        if (_quitAfter > 0 && g_frames == _quitAfter) App::Quit();
+    }
+
+private:
+    int _quitAfter;
+};
+
+void BootOrange(int quitAfter) {
+    auto* o = GameObject::Create("Main Camera");
+    o->GetTransform().SetLocalPosition({0, 0, -10});
+    o->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(255, 128, 0));
+    o->AddComponent<FrameCounter>(quitAfter);
+}
+
+// The whole program loop, headless: start, boot, frames on the fixed clock, screenshot, stop.
+class AppRun : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        g_frames = 0;
+        g_lastGameTime = 0;
+    }
+    AppOptions Headless(int frames) {
+        AppOptions options;
+        options.HeadlessFrames = frames;
+        options.WindowWidth = 120;
+        options.WindowHeight = 200;
+        options.SaveDir = _folder.Path() / "save";
+        return options;
+    }
+    TempFolder _folder;
+};
+
+TEST_F(AppRun, HeadlessRunsItsFramesOnTheFixedClockAndSavesTheLastOne) {
+    AppOptions options = Headless(12);
+    options.ScreenshotPath = _folder.Path() / "shots" / "boot.png";
+    int result = App::Run(options, [] { BootOrange(0); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(g_frames, 12);
+    EXPECT_NEAR(g_lastGameTime, 12.0 / 60.0, 1e-6);
+    EXPECT_EQ(Display::Current(), nullptr);
+    SDL_Surface* shot = IMG_Load(options.ScreenshotPath->c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 120);
+    EXPECT_EQ(shot->h, 200);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(argb->pixels)[100 * (argb->pitch / 4) + 60], argb->format, &r, &g, &b,
+                &a);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 128);
+    EXPECT_EQ(b, 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(AppRun, QuitEndsTheRunAfterTheCurrentFrame) {
+    EXPECT_EQ(App::Run(Headless(100), [] { BootOrange(5); }), 0);
+    EXPECT_EQ(g_frames, 5);
+}
+
+TEST_F(AppRun, SaveFolderOptionOpensThePreferencesThere) {
+    AppOptions options = Headless(1);
+    std::filesystem::path opened;
+    EXPECT_EQ(App::Run(options, [&] { opened = PlayerPrefs::Store().Path(); }), 0);
+    EXPECT_EQ(opened.parent_path(), *options.SaveDir);
+}
+
+TEST_F(AppRun, SaveFolderThatCannotHoldTheStoreStopsTheStart) {
+    Testing::LogCapture log;
+    AppOptions options = Headless(1);
+    options.SaveDir = "/proc/quillo-cannot-be-here";
+    bool booted = false;
+    EXPECT_EQ(App::Run(options, [&] { booted = true; }), 1);
+    EXPECT_FALSE(booted);
+    EXPECT_TRUE(log.Contains("/proc/quillo-cannot-be-here"));
+}
+
+TEST_F(AppRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    AppOptions options = Headless(1);
+    options.ScreenshotPath = "/proc/quillo/shot.png";
+    EXPECT_EQ(App::Run(options, [] { BootOrange(0); }), 1);
+}
+
+TEST_F(AppRun, BootThatThrowsIsReportedAndFailsTheRun) {
+    Testing::LogCapture log;
+    EXPECT_EQ(App::Run(Headless(3), [] { throw std::runtime_error("no scenes"); }), 1);
+    EXPECT_TRUE(log.Contains("no scenes"));
+    EXPECT_EQ(Display::Current(), nullptr);
+}
+
+} // namespace
