@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiShapes.h"
 
 using namespace Engine;
 
@@ -138,6 +139,29 @@ TEST_F(UiButtonTest, PressShrinkKeepsAnAuthoredScale) {
     EventSystem::PointerUp(Centre);
     RunSeconds(0.5f);
     EXPECT_NEAR(button->GetTransform().LocalScale().x, 1.1f, 1e-4f);
+}
+
+TEST_F(UiButtonTest, StatePicturesSwapInAndBack) {
+    auto own = UiShapes::RoundedRect(20);
+    auto pressed = UiShapes::RoundedRect(21);
+    auto grey = UiShapes::RoundedRect(22);
+    image->SetSprite(own);
+    button->SetPressedSprite(pressed);
+    button->SetDisabledSprite(grey);
+    RunFrames(1);
+    EXPECT_EQ(image->GetSprite(), own);
+    EventSystem::PointerDown(Centre);
+    RunFrames(1);
+    EXPECT_EQ(image->GetSprite(), pressed);
+    EventSystem::PointerUp(Centre);
+    RunFrames(1);
+    EXPECT_EQ(image->GetSprite(), own);
+    button->SetInteractable(false);
+    RunFrames(1);
+    EXPECT_EQ(image->GetSprite(), grey);
+    button->SetInteractable(true);
+    RunFrames(1);
+    EXPECT_EQ(image->GetSprite(), own);
 }
 
 TEST_F(UiButtonTest, DragOfSurroundingScrollViewCancelsClick) {

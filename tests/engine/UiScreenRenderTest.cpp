@@ -217,4 +217,26 @@ TEST_F(UiScreenRenderTest, DisabledCanvasDrawsNothing) {
     EXPECT_FALSE(Greenish(At(point)));
 }
 
+TEST_F(UiScreenRenderTest, MissingArtFallsBackToSmoothRoundedShape) {
+    Canvas* canvas = UiFactory::CreateCanvas("Fallback");
+    Image* panel = UiFactory::CreatePanel(Obj(canvas), "Panel", {400, 400}, "NoSuchPanelArt");
+    panel->SetColor(Color::FromBytes(250, 40, 40));
+    RunFrames(1);
+    ASSERT_NE(panel->GetSprite(), nullptr);
+    Engine::Rect r = Rect(panel)->WorldRect(); // 200 x 200 pixels
+    SDL_Color centre = At(r.Center());
+    EXPECT_GT(centre.r, 230);
+    EXPECT_LT(centre.g, 60);
+    // The very corner is outside the rounding (the camera's background shows), and along the
+    // curve there are pixels between the two: the edge is smoothed, not stepped.
+    SDL_Color corner = At({r.x + 1, r.yMax() - 2});
+    EXPECT_LT(corner.r, 120);
+    bool blended = false;
+    for (int i = 0; i < 20 && !blended; ++i) {
+        SDL_Color c = At({r.x + i + 0.5f, r.yMax() - i - 0.5f});
+        blended = c.r > 20 && c.r < 230;
+    }
+    EXPECT_TRUE(blended);
+}
+
 } // namespace
