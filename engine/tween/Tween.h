@@ -20,7 +20,9 @@
 
 namespace Engine {
 
+class Graphic;
 class Material;
+class RectTransform;
 class SpriteRenderer;
 
 class Tween : public TweenControls<Tween> {
@@ -79,6 +81,12 @@ public:
     static Tween MaterialColor(SpriteRenderer* renderer, Color color, float duration);
     // A shared material, held weakly: every renderer using it changes.
     static Tween MaterialColor(const std::shared_ptr<Material>& material, Color color, float duration);
+    // The colour of a UI graphic (an image, a text).
+    static Tween GraphicColor(Graphic* graphic, Color color, float duration);
+
+    // A UI rectangle's placement and size (see RectTransform).
+    static Tween AnchoredPosition(RectTransform* rect, Vector2 position, float duration);
+    static Tween SizeDelta(RectTransform* rect, Vector2 size, float duration);
 
 private:
     friend class Sequence;
