@@ -14,6 +14,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -210,6 +215,16 @@ void BuildBootScene() {
             glossRenderer->SetSortingOrder(2);
         }
     }
+
+    // How to play, on a rounded card below the tiles.
+    auto* canvas = UiFactory::CreateCanvas("Boot Canvas", 10);
+    auto* card = UiFactory::CreatePanel(&canvas->GetGameObject(), "How To Play", {860, 300});
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -560}, {860, 300});
+    card->SetColor(Color(1, 1, 1, 0.92f));
+    auto* how = UiFactory::CreateText(&card->GetGameObject(), "Text",
+                                      "Slide a block along its row.\nMatch three equal pictures\nand survive every rising row!", 50);
+    how->GetGameObject().GetComponent<RectTransform>()->Stretch({40, 30}, {-40, -30});
+    how->SetWrap(true);
 
     auto* version = GameObject::Create("Version");
     version->GetTransform().SetLocalPosition({0, -camera->OrthographicSize() + 0.45f, 0});
