@@ -88,7 +88,7 @@ void DrawShiny(Canvas& c, Piece piece) {
 
 void DrawIce(Canvas& c, Piece piece) {
     Shape bar = Bar(piece);
-    c.Fill(bar.Offset(1), Solid(Hex("#4A9BDAF2")));
+    c.Fill(bar.Offset(1) - bar.Offset(-2), Solid(Hex("#4A9BDAF2")));
     // See-through enough that the picture under the ice stays easy to recognise.
     c.Fill(bar.Offset(-2), LinearGradient({0, BarTop}, {0, BarBottom}, Hex("#E8F8FF66"), Hex("#9ED8FF3C")));
     c.Fill(bar.Offset(-2) - bar.Offset(-8), Solid(Color{1, 1, 1, 0.6f}));

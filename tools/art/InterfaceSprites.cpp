@@ -271,16 +271,16 @@ void AddInterfaceSprites(std::vector<SpriteSpec>& sprites) {
     sprites.push_back(Plain("ToggleOff", 128, 64, [](Canvas& c) { DrawToggle(c, false); }));
     sprites.push_back(Plain("Checkbox", 64, 64, DrawCheckbox));
     sprites.push_back(Plain("Checkmark", 64, 64, DrawCheckmark));
-    sprites.push_back(Sliced("ProgressBack", 128, 40, {20, 20, 20, 20}, DrawProgressBack));
-    sprites.push_back(Sliced("ProgressFill", 128, 40, {20, 20, 20, 20},
+    sprites.push_back(Sliced("ProgressBack", 128, 40, {20, 18, 20, 18}, DrawProgressBack));
+    sprites.push_back(Sliced("ProgressFill", 128, 40, {20, 18, 20, 18},
                              [](Canvas& c) { DrawProgressFill(c, Palette::Green); }));
-    sprites.push_back(Sliced("ProgressFillBlue", 128, 40, {20, 20, 20, 20},
+    sprites.push_back(Sliced("ProgressFillBlue", 128, 40, {20, 18, 20, 18},
                              [](Canvas& c) { DrawProgressFill(c, Palette::Blue); }));
-    sprites.push_back(Sliced("ProgressFillOrange", 128, 40, {20, 20, 20, 20},
+    sprites.push_back(Sliced("ProgressFillOrange", 128, 40, {20, 18, 20, 18},
                              [](Canvas& c) { DrawProgressFill(c, Palette::Orange); }));
-    sprites.push_back(Sliced("ScrollbarBack", 24, 64, {12, 12, 12, 12},
+    sprites.push_back(Sliced("ScrollbarBack", 24, 64, {10, 12, 10, 12},
                              [](Canvas& c) { DrawScrollbar(c, Hex("#1E2B4A40")); }));
-    sprites.push_back(Sliced("ScrollbarHandle", 24, 64, {12, 12, 12, 12},
+    sprites.push_back(Sliced("ScrollbarHandle", 24, 64, {10, 12, 10, 12},
                              [](Canvas& c) { DrawScrollbar(c, Hex("#6F84B8")); }));
     sprites.push_back(Plain("StarGold", 128, 128, [](Canvas& c) { DrawStar(c, true); }));
     sprites.push_back(Plain("StarEmpty", 128, 128, [](Canvas& c) { DrawStar(c, false); }));

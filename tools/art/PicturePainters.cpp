@@ -333,11 +333,11 @@ void DrawCandy(Canvas& canvas, const Json& source) {
         DrawGlossy(canvas, heart, {.Base = colour, .Rim = 3.5f, .Gloss = 0.4f}, 18, 118);
         canvas.Fill(Ellipse({44, 44}, {10, 6}).Rotated(-35, {44, 44}), Solid(Color{1, 1, 1, 0.6f}));
     } else if (kind == "Cane") {
-        Shape cane = Arc({70, 40}, 22, 180, 360, 17) | Capsule({48, 40}, {48, 116}, 8.5f);
+        Shape cane = Arc({64, 42}, 18, 180, 360, 16) | Capsule({46, 42}, {46, 100}, 8);
         DrawShadow(canvas, cane, 0.28f, 3, 6);
         canvas.Fill(cane.Offset(3), Solid(Darker(colour, 0.45f)));
         canvas.Fill(cane, Stripes(Palette::White, colour, 22, -1));
-        canvas.Fill(cane & LeftOf(46), Solid(Color{1, 1, 1, 0.25f}));
+        canvas.Fill(cane & LeftOf(44), Solid(Color{1, 1, 1, 0.25f}));
     } else if (kind == "Bean") {
         Shape bean = Ellipse({52, 58}, {30, 26}).SmoothUnion(Ellipse({78, 74}, {30, 24}), 16);
         DrawGlossy(canvas, bean, {.Base = colour, .Rim = 3, .Gloss = 0.45f}, 30, 100);
