@@ -48,7 +48,8 @@ double Wave(const std::string& wave, double phase, double duty) {
     double t = phase - std::floor(phase);
     if (wave == "Sine") return std::sin(2 * Pi * t);
     if (wave == "Triangle") return t < 0.5 ? 4 * t - 1 : 3 - 4 * t;
-    if (wave == "Square") return t < duty ? 0.8 : -0.8;
+    // Shifted so every duty cycle averages zero: a narrow pulse must not push the speaker aside.
+    if (wave == "Square") return 1.6 * ((t < duty ? 1.0 : 0.0) - duty);
     if (wave == "Saw") return (2 * t - 1) * 0.8;
     throw std::runtime_error("Unknown wave " + wave);
 }
@@ -205,6 +206,16 @@ std::vector<int16_t> Synthesize(const SoundSpec& sound) {
                 mix[i % length] += mix[i];
         }
         mix.resize(length, 0.0);
+    }
+    if (!sound.Loop) {
+        // A gentle DC blocker: noise held at low rates and glides can leave the mix off centre.
+        double previousIn = 0, previousOut = 0, r = std::exp(-2 * Pi * 15.0 / SoundSampleRate);
+        for (double& v : mix) {
+            double out = v - previousIn + r * previousOut;
+            previousIn = v;
+            previousOut = out;
+            v = out;
+        }
     }
     if (!sound.Loop && mix.size() > MaxEffectSeconds * SoundSampleRate)
         throw std::runtime_error("lasts " + std::to_string(mix.size() / double(SoundSampleRate)) +
