@@ -238,7 +238,7 @@ void DrawTextTile(Canvas& canvas, const Json& source, Fonts& fonts) {
     DrawGlossy(canvas, tile, {.Base = colour, .Rim = 3.5f, .Gloss = 0.35f}, 12, 116);
     std::string text = source.at("Text").get<std::string>();
     float height = text.size() > 1 && (text[0] & 0x80) == 0 ? 50 : 60;
-    DrawLabel(canvas, fonts, text, height, 76, {64, 66}, Darker(colour, 0.45f));
+    DrawLabel(canvas, fonts, text, height, 68, {64, 66}, Darker(colour, 0.45f));
 }
 
 void DrawGauge(Canvas& canvas, const Json& source) {
