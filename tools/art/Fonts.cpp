@@ -81,9 +81,12 @@ Fonts::~Fonts() {
 }
 
 Canvas Fonts::Emoji(const std::string& utf8) {
-    std::lock_guard guard(_lock);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(_emoji, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) throw std::runtime_error(std::string("Emoji could not be drawn: ") + TTF_GetError());
+    SDL_Surface* surface = nullptr;
+    {
+        std::lock_guard guard(_lock);
+        surface = TTF_RenderUTF8_Blended(_emoji, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) throw std::runtime_error(std::string("Emoji could not be drawn: ") + TTF_GetError());
+    }
     Canvas canvas = Canvas::FromSurface(surface);
     SDL_FreeSurface(surface);
     Canvas cropped = Cropped(canvas);
@@ -101,10 +104,12 @@ TTF_Font* Fonts::TextFontAt(int pointSize) {
 }
 
 Canvas Fonts::Text(const std::string& utf8, int pointSize) {
-    std::lock_guard guard(_lock);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(TextFontAt(pointSize), utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) throw std::runtime_error(std::string("Text could not be drawn: ") + TTF_GetError());
+    SDL_Surface* surface = nullptr;
+    {
+        std::lock_guard guard(_lock);
+        surface = TTF_RenderUTF8_Blended(TextFontAt(pointSize), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) throw std::runtime_error(std::string("Text could not be drawn: ") + TTF_GetError());
+    }
     Canvas canvas = Canvas::FromSurface(surface);
     SDL_FreeSurface(surface);
     return Cropped(canvas);
