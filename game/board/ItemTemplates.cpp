@@ -1,0 +1,68 @@
+#include "game/board/ItemTemplates.h"
+
+#include "engine/core/Templates.h"
+#include "game/board/DefaultItem.h"
+#include "game/board/DynamiteItem.h"
+#include "game/board/FrozenItem.h"
+#include "game/board/HorizontalRocketItem.h"
+#include "game/board/JailFrozenItem.h"
+#include "game/board/JailItem.h"
+#include "game/board/JellyItem.h"
+#include "game/board/RainbowItem.h"
+#include "game/board/SlidingFrozenItem.h"
+#include "game/board/SlidingItem.h"
+#include "game/board/StoneItem.h"
+#include "game/board/VaultFrozenItem.h"
+#include "game/board/VaultItem.h"
+#include "game/board/VerticalRocketItem.h"
+#include "game/board/WideEmptyItem.h"
+#include "game/board/WideFrozenItem.h"
+#include "game/board/WideItem.h"
+#include "game/board/WoodenItem.h"
+
+#include <array>
+
+namespace Vesk::Quillo {
+
+namespace {
+
+struct TemplateEntry {
+    std::string_view Name;
+    Engine::GameObject* (*Build)(Engine::GameObject* parent);
+};
+
+template <class T> constexpr TemplateEntry Entry() {
+    return {T::ShortTypeName(), &T::CreateTemplate};
+}
+
+constexpr std::array Entries{
+    Entry<DefaultItem>(),        Entry<FrozenItem>(),        Entry<HorizontalRocketItem>(),
+    Entry<VerticalRocketItem>(), Entry<DynamiteItem>(),      Entry<RainbowItem>(),
+    Entry<WoodenItem>(),         Entry<StoneItem>(),         Entry<JailItem>(),
+    Entry<JailFrozenItem>(),     Entry<VaultItem>(),         Entry<VaultFrozenItem>(),
+    Entry<WideItem>(),           Entry<WideFrozenItem>(),    Entry<WideEmptyItem>(),
+    Entry<SlidingItem>(),        Entry<SlidingFrozenItem>(), Entry<JellyItem>(),
+};
+
+} // namespace
+
+void ItemTemplates::Register() {
+    for (const TemplateEntry& entry : Entries)
+        Engine::Templates::Register(std::string(entry.Name), entry.Build);
+}
+
+void ItemTemplates::EnsureRegistered() {
+    for (const TemplateEntry& entry : Entries) {
+        const std::string name(entry.Name);
+        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, entry.Build);
+    }
+}
+
+std::vector<std::string_view> ItemTemplates::Names() {
+    std::vector<std::string_view> names;
+    for (const TemplateEntry& entry : Entries)
+        names.push_back(entry.Name);
+    return names;
+}
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,37 @@
+#pragma once
+// A stone cell, linked into blocks like picture tiles; it carries no picture and never matches.
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/render/SpriteRenderer.h"
+// Before the tween headers: JsonConvert.h's Sequence concept clashes with Engine::Sequence otherwise.
+#include "engine/json/JsonConvert.h"
+#include "engine/tween/Tween.h"
+#include "game/board/AnchoredItem.h"
+#include "game/board/IHammerItem.h"
+
+namespace Vesk::Quillo {
+
+class StoneItem : public AnchoredItem, public IHammerItem {
+public:
+    QUILLO_TYPE_NAME("Vesk.Quillo.StoneItem")
+    std::string_view ClassName() const override { return ShortTypeName(); }
+
+    void Show() override;
+    void Hide() override;
+
+    static Engine::GameObject* CreateTemplate(Engine::GameObject* parent);
+
+protected:
+    void OnCreated() override;
+    void OnTeardown() override;
+    void OnOrderChanged(int32_t order) override;
+    void OnIsEnabledChanged(bool isEnabled) override;
+    void OnAnchoredItemChanged() override;
+
+private:
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+    Engine::Tween _showTweener;
+    Engine::Tween _hideTweener;
+};
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,36 @@
+#include "game/board/WideFrozenItem.h"
+
+#include "game/board/ItemLook.h"
+#include "game/board/ItemTemplate.h"
+
+namespace Vesk::Quillo {
+
+Engine::GameObject* WideFrozenItem::CreateTemplate(Engine::GameObject* parent) {
+    Engine::GameObject* root = ItemTemplate::Root(ShortTypeName(), parent);
+    Engine::GameObject* container = BuildParts(root);
+    ItemTemplate::Sprite(container, "Freeze", "SingleFreeze");
+    root->AddComponent<WideFrozenItem>();
+    return root;
+}
+
+void WideFrozenItem::OnCreated() {
+    _freezeSpriteRenderer = ItemLook::FindSprite(GetGameObject(), "Freeze");
+    BaseWideItem::OnCreated();
+}
+
+void WideFrozenItem::SetHealth(int32_t health) {
+    BaseWideItem::SetHealth(health);
+    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(health != 1);
+}
+
+void WideFrozenItem::OnOrderChanged(int32_t order) {
+    BaseWideItem::OnOrderChanged(order);
+    ItemLook::SetOrder(_freezeSpriteRenderer.Get(), order + 2);
+}
+
+void WideFrozenItem::OnIsEnabledChanged(bool isEnabled) {
+    BaseWideItem::OnIsEnabledChanged(isEnabled);
+    ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.5f);
+}
+
+} // namespace Vesk::Quillo
