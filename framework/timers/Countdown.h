@@ -1,6 +1,6 @@
 #pragma once
 // Counts a value down from Interval to zero over a timer of its own.
-#include "engine/core/Event.h"
+#include "framework/timers/ICountdown.h"
 #include "framework/timers/ITimer.h"
 
 #include <chrono>
@@ -8,34 +8,27 @@
 
 namespace Vesk {
 
-class Countdown {
+class Countdown : public ICountdown {
 public:
     Countdown();
     // Stops the timer so that it leaves the manager's list and never calls back here.
-    ~Countdown();
+    ~Countdown() override;
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
 
-    Engine::Event<> Started;
-    Engine::Event<> Stopped;
-    Engine::Event<> Paused;
-    Engine::Event<> Resumed;
-    Engine::Event<> Elapsed;
-    Engine::Event<float> Updated;
-
     // Seconds left, and the same in whole milliseconds.
-    float Value() const { return _value; }
-    std::chrono::milliseconds TimeSpan() const { return _timeSpan; }
-    float Interval() const { return _timer->Interval(); }
+    float Value() const override { return _value; }
+    std::chrono::milliseconds TimeSpan() const override { return _timeSpan; }
+    float Interval() const override { return _timer->Interval(); }
     // While running, the seconds left move by the change.
-    void SetInterval(float interval);
-    bool IsRunning() const { return _timer->IsRunning(); }
+    void SetInterval(float interval) override;
+    bool IsRunning() const override { return _timer->IsRunning(); }
 
     // Only with an Interval above 0 and not while running.
-    void Start();
-    void Stop();
-    void Pause();
-    void Resume();
+    void Start() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
 
 private:
     void SetValue(float value);
