@@ -1,7 +1,11 @@
 # A room is a static library made of every .cpp under its folder. New files are picked up
 # without touching CMake (CONFIGURE_DEPENDS re-globs on each build).
+# QUILLO_ROOM_EXCLUDE_<name> may hold a regular expression of sources that belong elsewhere.
 function(quillo_room name dir)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(DEFINED QUILLO_ROOM_EXCLUDE_${name})
+    list(FILTER _sources EXCLUDE REGEX "${QUILLO_ROOM_EXCLUDE_${name}}")
+  endif()
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

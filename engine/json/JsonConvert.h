@@ -223,7 +223,7 @@ template <class T> void WriteJson(Json& out, const T& value) {
         out = Json::object();
         for (const auto& [key, item] : value)
             WriteJson(out[KeyText(key)], item);
-    } else if constexpr (Sequence<T>) {
+    } else if constexpr (JsonDetail::Sequence<T>) {
         out = Json::array();
         for (const auto& item : value) {
             Json element;
@@ -282,7 +282,7 @@ template <class T> void ReadJson(const Json& in, T& value) {
                 throw error.Within(key);
             }
         }
-    } else if constexpr (Sequence<T>) {
+    } else if constexpr (JsonDetail::Sequence<T>) {
         if (in.is_null()) return;
         RequireKind(in, Json::value_t::array, "an array");
         for (size_t i = 0; i < in.size(); ++i) {
