@@ -5,10 +5,12 @@
 #include "engine/core/TypeName.h"
 #include "game/data/ForwardTypes.h"
 #include "game/data/GameConfigurationRows.h"
+#include "game/data/PasswordVerifier.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vesk::Quillo {
@@ -28,8 +30,13 @@ public:
     int32_t SuccessProgressUnitCount() const { return _successProgressUnitCount; }
     int32_t LevelRewardStartingUnit() const { return _levelRewardStartingUnit; }
     int32_t LevelContinueCount() const { return _levelContinueCount; }
-    // Compared with what the player types to turn admin mode on; never written to the log.
+    // The admin password's verifier (PasswordVerifier), never the password itself; an empty one
+    // lets no password through. Not to be logged.
     const std::string& AdminModePassword() const { return _adminModePassword; }
+    // Whether typed is the admin password.
+    bool IsAdminModePassword(std::string_view typed) const {
+        return PasswordVerifier::Matches(_adminModePassword, typed);
+    }
 
     // Remote Configs.
     bool HasVIP() const { return _hasVIP; }
