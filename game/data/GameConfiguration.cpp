@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"
 #include "framework/io/FileSystem.h"
+#include "game/data/PlayerData.h"
 
 #include <exception>
 #include <string>
@@ -72,6 +73,14 @@ std::unique_ptr<GameConfigurationData> GameConfiguration::Load() {
 std::vector<BoosterType> GameConfiguration::GetDefaultBoosterTypes() {
     const auto& boosters = Instance().DefaultBoosters();
     return boosters ? *boosters : std::vector<BoosterType>{};
+}
+
+int32_t GameConfiguration::GetInitialBoosterCount(BoosterType type) {
+    return GetInitialBoosterCount(type, PlayerData::Purchase().IsVIP());
+}
+
+int32_t GameConfiguration::GetExtraBoosterCount(BoosterType type) {
+    return GetExtraBoosterCount(type, PlayerData::Purchase().IsVIP());
 }
 
 int32_t GameConfiguration::GetInitialBoosterCount(BoosterType type, bool isVIP) {

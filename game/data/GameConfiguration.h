@@ -30,6 +30,9 @@ public:
     // booster room's business); empty when the asset lists none.
     static std::vector<BoosterType> GetDefaultBoosterTypes();
     // A VIP gets the daily amount; else the single entry's amount for the type, 1 without one.
+    // The one-argument forms ask the player's purchase record whether the player is VIP.
+    static int32_t GetInitialBoosterCount(BoosterType type);
+    static int32_t GetExtraBoosterCount(BoosterType type);
     static int32_t GetInitialBoosterCount(BoosterType type, bool isVIP);
     static int32_t GetExtraBoosterCount(BoosterType type, bool isVIP);
     // Entry difficulty when it exists, else entry 0. Throws ConfigurationError without entries.

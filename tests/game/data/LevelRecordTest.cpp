@@ -302,3 +302,31 @@ TEST_F(LevelRecordTest, EvaluatorTakesTheDefinitionsGoalsInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Vesk::Quillo;
+
+class PlayerBoosterCountTest : public Testing::RecordStoreFixture {
+protected:
+    void TearDown() override {
+        GameConfiguration::ResetForTests();
+        RecordStoreFixture::TearDown();
+    }
+};
+
+TEST_F(PlayerBoosterCountTest, BoosterCountsFollowThePlayersVipState) {
+    auto data = std::make_unique<GameConfigurationData>();
+    ASSERT_TRUE(Engine::FromJsonText(R"({"InitialBoosterAmounts":[{"BoosterType":1,"Amount":4}],)"
+                                     R"("BoosterAmountAfterRewardedAd":[{"BoosterType":1,"Amount":2}]})",
+                                     *data));
+    GameConfiguration::SetInstanceForTests(std::move(data));
+    const auto hammer = static_cast<BoosterType>(1);
+    EXPECT_EQ(GameConfiguration::GetInitialBoosterCount(hammer), 4);
+    EXPECT_EQ(GameConfiguration::GetExtraBoosterCount(hammer), 2);
+    PlayerData::Purchase().SetSubscriptionType(SubscriptionType::Monthly);
+    EXPECT_EQ(GameConfiguration::GetInitialBoosterCount(hammer), 15);
+    EXPECT_EQ(GameConfiguration::GetExtraBoosterCount(hammer), 15);
+}
+
+} // namespace
