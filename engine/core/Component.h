@@ -73,3 +73,8 @@ private:
 };
 
 } // namespace Engine
+
+// The member templates above are defined with GameObject; including it here means every file that
+// includes Component.h alone still gets their definitions (and no undefined references in
+// optimised builds).
+#include "engine/core/GameObject.h"
