@@ -4,6 +4,8 @@
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/NeighborDamaging.h"
+#include "game/board/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -83,6 +85,27 @@ void BaseDefaultItem::OnAnchoredItemChanged() {
     ItemLook::SetSprite(_blockSpriteRenderer.Get(), edge);
     ItemLook::SetSprite(_backgroundSpriteRenderer.Get(), edge + "Background");
     ItemLook::SetSprite(_shinySpriteRenderer.Get(), edge + "Shiny");
+}
+
+void BaseDefaultItem::TakeDamage(const DamagingPtr& damaging) {
+    if (IsCause<NeighborDamaging>(damaging)) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void BaseDefaultItem::OnClick() {
+    AnchoredItem::OnClick();
+    TileEffects::PlaySfx(AudioService(), AudioType::Blop);
+}
+
+void BaseDefaultItem::Destruct() {
+    if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
+    TileEffects::RemoveCollider(GetGameObject());
+    // The pieces take the colour the row gave the frame's material.
+    const Engine::SpriteRenderer* frame = _blockSpriteRenderer.Get();
+    const Engine::Color color = frame ? frame->SharedMaterial()->GetColor() : Engine::Color::White();
+    TileEffects::CreateParticle(TileEffects::Destruct, GetTransform().Position(), color);
+    TileEffects::PlaySfx(AudioService(), AudioType::DefaultDestruct);
+    AnchoredItem::Destruct();
 }
 
 } // namespace Vesk::Quillo

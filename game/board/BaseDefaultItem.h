@@ -25,6 +25,11 @@ public:
     void Show() override;
     void Hide() override;
 
+    // Every cause but a neighbour's removal: a tile beside a cleared group keeps its layers.
+    void TakeDamage(const DamagingPtr& damaging) override;
+    // Collider off, the "Destruct" effect in the frame's colour, the death sound, then the object goes.
+    void Destruct() override;
+
 protected:
     BaseDefaultItem() = default;
 
@@ -33,6 +38,8 @@ protected:
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
     void OnAnchoredItemChanged() override;
+    // The block's click animation, then the tap sound.
+    void OnClick() override;
 
     // The template's parts, below a "Container" child: a "Block" layer with "Background",
     // "Frame" and "Shiny", then "Picture".

@@ -1,9 +1,12 @@
 #include "game/board/BaseJailItem.h"
 
+#include "game/board/ItemAnimate.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/NeighborDamaging.h"
 #include "game/board/RandomNegativeInt.h"
+#include "game/board/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -14,7 +17,10 @@ Engine::GameObject* BaseJailItem::BuildParts(Engine::GameObject* root, bool froz
     ItemTemplate::Sprite(block, "Frame", "SingleBlock", 1);
     ItemTemplate::Sprite(container, "Picture", "", 0, ItemTemplate::PictureScale, true);
     if (frozen) ItemTemplate::Sprite(container, "Freeze", "SingleFreeze", 0, 1, true);
-    ItemTemplate::Sprite(container, "Door", "JailDoor", 0, 1, true);
+    Engine::SpriteRenderer* door = ItemTemplate::Sprite(container, "Door", "JailDoor", 0, 1, true);
+    static const std::shared_ptr<const Engine::AnimatorController> doorController =
+        TileEffects::DoorController("JailDoor", "JailDoorOpen");
+    door->GetGameObject().AddComponent<Engine::Animator>()->SetController(doorController);
     return container;
 }
 
@@ -28,8 +34,8 @@ void BaseJailItem::OnCreated() {
     if (Engine::GameObject* block = ItemLook::FindChild(root, "Block"))
         _blockGroup = block->GetComponent<Engine::SortingGroup>();
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    _animator = root.GetComponentInChildren<Engine::Animator>(true);
     ResetSprite();
-    ShowDoor();
 }
 
 void BaseJailItem::SetAsset(const ItemAsset& asset) {
@@ -53,13 +59,46 @@ bool BaseJailItem::IsSame(const Item* other) const {
 }
 
 void BaseJailItem::SetLocked(bool locked) {
-    if (!IsEnabled() || locked == _locked) return;
+    if (!IsEnabled()) return;
+    if (locked != _locked) {
+        if (Engine::Animator* animator = _animator.Get()) {
+            animator->SetBool(std::string(TileEffects::IsOpen), !locked);
+            animator->Evaluate(); // the door shows its new state now, not a frame later
+        }
+        TileEffects::Play(AudioService(), AudioType::DoorOpen);
+    }
     _locked = locked;
-    ShowDoor();
 }
 
-void BaseJailItem::ShowDoor() {
-    ItemLook::SetSprite(_doorSpriteRenderer.Get(), _locked ? "JailDoor" : "JailDoorOpen");
+void BaseJailItem::TakeDamage(const DamagingPtr& damaging) {
+    if (_locked || IsCause<NeighborDamaging>(damaging)) return;
+    DamageableItem::TakeDamage(damaging);
+}
+
+void BaseJailItem::OnMatchedItemChanged(const std::vector<Item*>& items) {
+    if (items.empty()) return;
+    SetLocked(false);
+    _matchDuration = DoorDuration;
+}
+
+void BaseJailItem::OnDropped(bool changed) {
+    if (!changed || _locked) return;
+    SetLocked(true);
+    _downDuration = DoorDuration;
+}
+
+void BaseJailItem::OnClick() {
+    DamageableItem::OnClick();
+    TileEffects::PlaySfx(AudioService(), AudioType::Jail);
+    if (auto* animate = GetComponentInChildren<ItemAnimate>()) animate->Execute();
+}
+
+void BaseJailItem::Destruct() {
+    if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
+    TileEffects::RemoveCollider(GetGameObject());
+    TileEffects::CreateParticle(TileEffects::JailDestruct, GetTransform().Position());
+    TileEffects::PlaySfx(AudioService(), AudioType::JailDestruct);
+    DamageableItem::Destruct();
 }
 
 float BaseJailItem::MatchDuration() {

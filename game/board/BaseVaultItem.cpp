@@ -1,9 +1,12 @@
 #include "game/board/BaseVaultItem.h"
 
+#include "game/board/ItemAnimate.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/NeighborDamaging.h"
 #include "game/board/RandomNegativeInt.h"
+#include "game/board/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -14,7 +17,10 @@ Engine::GameObject* BaseVaultItem::BuildParts(Engine::GameObject* root, bool fro
     ItemTemplate::Sprite(block, "Frame", "SingleBlock", 1);
     ItemTemplate::Sprite(container, "Picture", "", 0, ItemTemplate::PictureScale, true);
     if (frozen) ItemTemplate::Sprite(container, "Freeze", "SingleFreeze", 0, 1, true);
-    ItemTemplate::Sprite(container, "Door", "VaultDoor", 0, 1, true);
+    Engine::SpriteRenderer* door = ItemTemplate::Sprite(container, "Door", "VaultDoor", 0, 1, true);
+    static const std::shared_ptr<const Engine::AnimatorController> doorController =
+        TileEffects::DoorController("VaultDoor", "VaultDoorOpen");
+    door->GetGameObject().AddComponent<Engine::Animator>()->SetController(doorController);
     ItemTemplate::Sprite(container, "Disabled", "VaultDisabled", 0, 1, true);
     return container;
 }
@@ -31,8 +37,8 @@ void BaseVaultItem::OnCreated() {
     if (Engine::GameObject* block = ItemLook::FindChild(root, "Block"))
         _blockGroup = block->GetComponent<Engine::SortingGroup>();
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    _animator = root.GetComponentInChildren<Engine::Animator>(true);
     ResetSprite();
-    ShowDoor();
 }
 
 void BaseVaultItem::SetAsset(const ItemAsset& asset) {
@@ -56,13 +62,47 @@ bool BaseVaultItem::IsSame(const Item* other) const {
 }
 
 void BaseVaultItem::SetLocked(bool locked) {
-    if (!IsEnabled() || locked == _locked) return;
+    if (!IsEnabled()) return;
+    if (locked != _locked) {
+        if (Engine::Animator* animator = _animator.Get()) {
+            animator->SetBool(std::string(TileEffects::IsOpen), !locked);
+            animator->Evaluate(); // the door shows its new state now, not a frame later
+        }
+        TileEffects::Play(AudioService(), AudioType::DoorOpen);
+    }
     _locked = locked;
-    ShowDoor();
 }
 
-void BaseVaultItem::ShowDoor() {
-    ItemLook::SetSprite(_doorSpriteRenderer.Get(), _locked ? "VaultDoor" : "VaultDoorOpen");
+void BaseVaultItem::TakeDamage(const DamagingPtr& damaging) {
+    if (_locked || IsCause<NeighborDamaging>(damaging)) return;
+    DamageableItem::TakeDamage(damaging);
+}
+
+void BaseVaultItem::OnMatchedItemChanged(const std::vector<Item*>& items) {
+    if (items.empty()) return;
+    SetLocked(false);
+    _matchDuration = DoorDuration;
+}
+
+void BaseVaultItem::OnDropped(bool changed) {
+    if (!changed || _locked) return;
+    SetLocked(true);
+    _downDuration = DoorDuration;
+}
+
+void BaseVaultItem::OnClick() {
+    DamageableItem::OnClick();
+    TileEffects::PlaySfx(AudioService(), AudioType::Vault);
+    if (auto* animate = GetComponentInChildren<ItemAnimate>()) animate->Execute();
+}
+
+void BaseVaultItem::Destruct() {
+    if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
+    TileEffects::RemoveCollider(GetGameObject());
+    TileEffects::CreateParticle(TileEffects::VaultDestruct, GetTransform().Position());
+    // Vaults break with the jail's sound.
+    TileEffects::PlaySfx(AudioService(), AudioType::JailDestruct);
+    DamageableItem::Destruct();
 }
 
 float BaseVaultItem::MatchDuration() {

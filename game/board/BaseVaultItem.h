@@ -1,7 +1,9 @@
 #pragma once
-// A single-cell picture tile behind a vault door. A closed door keeps the tile out of every match;
-// the tiles' own rules (doors opening on a match, closing on a move, hits only while open) come
-// with the vault kinds. Never linked to neighbours.
+// A single-cell picture tile behind a vault door. A closed door keeps the tile out of every match
+// and off every hit. Any match found on the board opens the doors; a move that puts a block in
+// another cell closes the open ones again, and the game mode waits for the doors each time. While
+// open, the tile matches and takes hits like a plain picture tile. Never linked to neighbours.
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,12 +32,21 @@ public:
     int32_t MatchKey() const override;
     bool IsSame(const Item* other) const override;
 
+    static constexpr float DoorDuration = 0.3f; // the wait asked while the doors move
+
     bool Locked() const override { return _locked; }
-    // Ignored while the tile waits in a preview row.
+    // Ignored while the tile waits in a preview row. A change moves the door and plays its sound.
     void SetLocked(bool locked) override;
+    // The door's animation ("isOpen"), if the template has one.
+    Engine::Animator* DoorAnimator() const { return _animator.Get(); }
 
     void Show() override;
     void Hide() override;
+
+    // Nothing while the door is closed, nor for a neighbour's removal; otherwise the usual rule.
+    void TakeDamage(const DamagingPtr& damaging) override;
+    // Collider off, the kind's particles, the death sound, then the object goes.
+    void Destruct() override;
 
 protected:
     BaseVaultItem() = default;
@@ -48,6 +59,12 @@ protected:
     void OnTeardown() override;
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
+    // A match found anywhere opens the door.
+    void OnMatchedItemChanged(const std::vector<Item*>& items) override;
+    // A block dropped into another cell closes an open door.
+    void OnDropped(bool changed) override;
+    // Raises Click, plays the tap sound and the tile's own click animation.
+    void OnClick() override;
 
     // The template's parts below "Container": "Block" layer ("Background", "Frame"), "Picture", "Door",
     // "Disabled".
@@ -59,12 +76,11 @@ protected:
     Engine::Ref<Engine::SpriteRenderer> _doorSpriteRenderer;
     Engine::Ref<Engine::SpriteRenderer> _disabledBackgroundRenderer; // the look in a preview row
     Engine::Ref<Engine::SortingGroup> _blockGroup;
+    Engine::Ref<Engine::Animator> _animator;
     float _matchDuration = 0;
     float _downDuration = 0;
 
 private:
-    void ShowDoor();
-
     Engine::Tween _showTweener;
     Engine::Tween _hideTweener;
     ItemAsset _asset;

@@ -14,28 +14,38 @@ Engine::GameObject* FrozenItem::CreateTemplate(Engine::GameObject* parent) {
 }
 
 void FrozenItem::OnCreated() {
-    _freezeSpriteRenderer = ItemLook::FindSprite(GetGameObject(), "Freeze");
+    _ice.Bind(ItemLook::FindSprite(GetGameObject(), "Freeze"));
     BaseDefaultItem::OnCreated();
 }
 
 void FrozenItem::SetHealth(int32_t health) {
     BaseDefaultItem::SetHealth(health);
-    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(health != 1);
+    _ice.ShowFor(health);
+}
+
+void FrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    BaseDefaultItem::OnHealthChanged(sender, damaging);
+    if (Health() == 1) _ice.Break(GetGameObject(), AudioService());
 }
 
 void FrozenItem::OnOrderChanged(int32_t order) {
     BaseDefaultItem::OnOrderChanged(order);
-    ItemLook::SetOrder(_freezeSpriteRenderer.Get(), order + 2);
+    ItemLook::SetOrder(_ice.Renderer(), order + 2);
 }
 
 void FrozenItem::OnIsEnabledChanged(bool isEnabled) {
     BaseDefaultItem::OnIsEnabledChanged(isEnabled);
-    ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.5f);
+    ItemLook::SetWhite(_ice.Renderer(), isEnabled ? 1 : 0.5f);
 }
 
 void FrozenItem::OnAnchoredItemChanged() {
     BaseDefaultItem::OnAnchoredItemChanged();
-    ItemLook::SetSprite(_freezeSpriteRenderer.Get(), ItemLook::EdgeName(*this) + "Freeze");
+    ItemLook::SetSprite(_ice.Renderer(), ItemLook::EdgeName(*this) + "Freeze");
+}
+
+void FrozenItem::OnTeardown() {
+    _ice.Kill();
+    BaseDefaultItem::OnTeardown();
 }
 
 } // namespace Vesk::Quillo

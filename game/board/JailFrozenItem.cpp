@@ -13,23 +13,36 @@ Engine::GameObject* JailFrozenItem::CreateTemplate(Engine::GameObject* parent) {
 }
 
 void JailFrozenItem::OnCreated() {
-    _freezeSpriteRenderer = ItemLook::FindSprite(GetGameObject(), "Freeze");
+    _ice.Bind(ItemLook::FindSprite(GetGameObject(), "Freeze"));
     BaseJailItem::OnCreated();
 }
 
 void JailFrozenItem::SetHealth(int32_t health) {
     BaseJailItem::SetHealth(health);
-    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(health != 1);
+    _ice.ShowFor(health);
+}
+
+void JailFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    // A shake still running from an earlier crack must not fight the next one.
+    _ice.Kill();
+    BaseJailItem::OnHealthChanged(sender, damaging);
+    if (Health() == 1) _ice.Break(GetGameObject(), AudioService());
 }
 
 void JailFrozenItem::OnOrderChanged(int32_t order) {
     BaseJailItem::OnOrderChanged(order);
-    ItemLook::SetOrder(_freezeSpriteRenderer.Get(), order + 2);
+    // Between the picture and the door.
+    ItemLook::SetOrder(_ice.Renderer(), order + 2);
 }
 
 void JailFrozenItem::OnIsEnabledChanged(bool isEnabled) {
     BaseJailItem::OnIsEnabledChanged(isEnabled);
-    ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.3f);
+    ItemLook::SetWhite(_ice.Renderer(), isEnabled ? 1 : 0.3f);
+}
+
+void JailFrozenItem::OnTeardown() {
+    _ice.Kill();
+    BaseJailItem::OnTeardown();
 }
 
 } // namespace Vesk::Quillo

@@ -13,23 +13,36 @@ Engine::GameObject* VaultFrozenItem::CreateTemplate(Engine::GameObject* parent) 
 }
 
 void VaultFrozenItem::OnCreated() {
-    _freezeSpriteRenderer = ItemLook::FindSprite(GetGameObject(), "Freeze");
+    _ice.Bind(ItemLook::FindSprite(GetGameObject(), "Freeze"));
     BaseVaultItem::OnCreated();
 }
 
 void VaultFrozenItem::SetHealth(int32_t health) {
     BaseVaultItem::SetHealth(health);
-    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(health != 1);
+    _ice.ShowFor(health);
+}
+
+void VaultFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    // A shake still running from an earlier crack must not fight the next one.
+    _ice.Kill();
+    BaseVaultItem::OnHealthChanged(sender, damaging);
+    if (Health() == 1) _ice.Break(GetGameObject(), AudioService());
 }
 
 void VaultFrozenItem::OnOrderChanged(int32_t order) {
     BaseVaultItem::OnOrderChanged(order);
-    ItemLook::SetOrder(_freezeSpriteRenderer.Get(), order + 2);
+    // Between the picture and the door.
+    ItemLook::SetOrder(_ice.Renderer(), order + 2);
 }
 
 void VaultFrozenItem::OnIsEnabledChanged(bool isEnabled) {
     BaseVaultItem::OnIsEnabledChanged(isEnabled);
-    ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.3f);
+    ItemLook::SetWhite(_ice.Renderer(), isEnabled ? 1 : 0.3f);
+}
+
+void VaultFrozenItem::OnTeardown() {
+    _ice.Kill();
+    BaseVaultItem::OnTeardown();
 }
 
 } // namespace Vesk::Quillo

@@ -1,8 +1,10 @@
 #pragma once
-// A vault tile under ice: Health 2 shows the ice, Health 1 is a plain vault tile.
+// A vault tile under ice: Health 2 shows the ice, the first hit through the open door breaks it
+// and leaves a plain vault tile at Health 1, the second removes it.
 #include "engine/core/TypeName.h"
 #include "game/board/BaseVaultItem.h"
 #include "game/board/IVaultShuffleItem.h"
+#include "game/board/IceOverlay.h"
 
 namespace Vesk::Quillo {
 
@@ -11,17 +13,22 @@ public:
     QUILLO_TYPE_NAME("Vesk.Quillo.VaultFrozenItem")
     std::string_view ClassName() const override { return ShortTypeName(); }
 
+    // Stores the health and shows the ice while more than one layer is left.
     void SetHealth(int32_t health) override;
+    bool IsIced() const { return _ice.IsShown(); }
 
     static Engine::GameObject* CreateTemplate(Engine::GameObject* parent);
 
 protected:
     void OnCreated() override;
+    void OnTeardown() override;
+    // Raises HealthChanged, then breaks the ice when the tile is down to its last layer.
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
 
 private:
-    Engine::Ref<Engine::SpriteRenderer> _freezeSpriteRenderer;
+    IceOverlay _ice;
 };
 
 } // namespace Vesk::Quillo
