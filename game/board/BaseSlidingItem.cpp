@@ -1,9 +1,17 @@
 #include "game/board/BaseSlidingItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BlockCells.h"
+#include "game/board/BoosterDamaging.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/MatchedDamaging.h"
 #include "game/board/RandomNegativeInt.h"
+#include "game/board/SlidingDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -56,6 +64,90 @@ void BaseSlidingItem::EnabledBackgroundItem(bool enabled) {
     ItemLook::SetWhite(_spriteRenderer.Get(), enabled ? 1 : 0);
 }
 
+BaseSlidingItem* BaseSlidingItem::OtherEnd() {
+    AnchoredItem* (AnchoredItem::*next)() const = nullptr;
+    if (Right() && !Left()) {
+        _direction = 1;
+        next = &AnchoredItem::Right;
+    } else if (Left() && !Right()) {
+        _direction = -1;
+        next = &AnchoredItem::Left;
+    } else {
+        return nullptr;
+    }
+    AnchoredItem* end = this;
+    // At most the block's length: a ring of links must not hang the walk.
+    for (int steps = 0; (end->*next)() && (end->*next)() != this && steps < 16; ++steps)
+        end = (end->*next)();
+    return end == this ? nullptr : dynamic_cast<BaseSlidingItem*>(end);
+}
+
+float BaseSlidingItem::Distance() {
+    BaseSlidingItem* end = OtherEnd();
+    if (!end) return 0;
+    return Engine::Vector3::Distance(GetTransform().Position(), end->GetTransform().Position()) *
+           static_cast<float>(_direction);
+}
+
+void BaseSlidingItem::OnUpStarted() {
+    AnchoredItem::OnUpStarted();
+    Sliding();
+}
+
+void BaseSlidingItem::Sliding() {
+    if (!IsEnabled() || !_isOn) return;
+    BaseSlidingItem* end = OtherEnd();
+    Engine::SpriteRenderer* background = _backgroundSpriteRenderer.Get();
+    if (!end || !background) return;
+    // The match identity moves at once; what the player sees moves when the slide ends.
+    end->SetAsset(_asset);
+    SetAsset(ItemAsset());
+    AudioService().Play(Engine::ToUnderlying(AudioType::Slide));
+    Engine::GameObject& moving = background->GetGameObject();
+    const float distance = Distance();
+    Engine::Ref<BaseSlidingItem> self(this);
+    Engine::Ref<BaseSlidingItem> other(end);
+    Engine::Ref<Engine::GameObject> movingRef(&moving);
+    _slideTweener.Kill(true);
+    _slideTweener =
+        Engine::Tween::MoveX(&moving, moving.GetTransform().Position().x + distance, SlideDuration)
+            .OnComplete([self, other, movingRef] {
+                if (Engine::GameObject* object = movingRef.Get()) {
+                    Engine::Vector3 local = object->GetTransform().LocalPosition();
+                    local.x = 0;
+                    object->GetTransform().SetLocalPosition(local);
+                }
+                BaseSlidingItem* cell = self.Get();
+                if (!cell) return;
+                cell->SetIsOn(false);
+                if (BaseSlidingItem* end = other.Get()) end->SetIsOn(!cell->IsOn());
+            });
+}
+
+void BaseSlidingItem::TakeDamage(const DamagingPtr& damaging) {
+    const bool takes = IsCause<MatchedDamaging>(damaging) || IsCause<SlidingDamaging>(damaging) ||
+                       (_isOn && IsCause<BoosterDamaging>(damaging));
+    if (!takes) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void BaseSlidingItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    AnchoredItem::OnHealthChanged(sender, damaging);
+    if (_isOn && !IsCause<SlidingDamaging>(damaging)) BlockCells::HitOthers(*this, &SlidingDamaging::Make);
+}
+
+void BaseSlidingItem::OnClick() {
+    AnchoredItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Blop));
+}
+
+void BaseSlidingItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    DyingEffect::Particles(std::string(DestructEffectName), GetTransform().Position());
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::DefaultDestruct));
+    AnchoredItem::Destruct();
+}
+
 void BaseSlidingItem::Show() {
     ItemLook::Show(GetGameObject(), _showTweener);
 }
@@ -65,8 +157,15 @@ void BaseSlidingItem::Hide() {
 }
 
 void BaseSlidingItem::OnTeardown() {
+    // A sliding block never survives in part.
+    for (const Engine::Ref<AnchoredItem>& cell : BlockCells::Others(*this)) {
+        AnchoredItem* other = cell.Get();
+        if (other && !other->GetGameObject().IsDestroyed() && !other->GetGameObject().IsDestroyPending())
+            Engine::Destroy(&other->GetGameObject());
+    }
     _showTweener.Kill();
     _hideTweener.Kill();
+    _slideTweener.Kill();
     AnchoredItem::OnTeardown();
 }
 

@@ -1,8 +1,15 @@
 #include "game/board/BaseWideItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BlockCells.h"
+#include "game/board/BoosterDamaging.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/MatchedDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -33,6 +40,28 @@ void BaseWideItem::SetAsset(const ItemAsset& asset) {
 void BaseWideItem::ResetSprite() {
     if (auto* picture = _spriteRenderer.Get())
         picture->SetSprite(_asset.SpriteIndex >= 0 ? ItemPictures::Picture(_asset.SpriteIndex) : nullptr);
+}
+
+void BaseWideItem::TakeDamage(const DamagingPtr& damaging) {
+    if (!IsCause<MatchedDamaging>(damaging) && !IsCause<BoosterDamaging>(damaging)) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void BaseWideItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    AnchoredItem::OnHealthChanged(sender, damaging);
+    if (Health() == 0) BlockCells::HitOthers(*this, &MatchedDamaging::Make);
+}
+
+void BaseWideItem::OnClick() {
+    AnchoredItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Blop));
+}
+
+void BaseWideItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    DyingEffect::Particles("WideDestruct", GetTransform().Position());
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::DefaultDestruct));
+    AnchoredItem::Destruct();
 }
 
 void BaseWideItem::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 // The picture cell of a wide block: one picture flanked by one or two empty cells that extend its
-// frame. The break-up of the block comes with the wide kinds; its match identity is the usual one.
+// frame. It yields to matches and special items, never to a neighbour's removal; when it dies the
+// empty cells die with it. Its match identity is the usual one.
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 // Before the tween headers: JsonConvert.h's Sequence concept clashes with Engine::Sequence otherwise.
@@ -20,11 +21,18 @@ public:
     int32_t MatchKey() const override { return _asset.SpriteIndex; }
     bool IsSame(const Item* other) const override { return IsSameAsUsual(*this, other); }
 
+    void TakeDamage(const DamagingPtr& damaging) override;
+    void Destruct() override;
+
     void Show() override;
     void Hide() override;
 
 protected:
     BaseWideItem() = default;
+
+    // At 0 the block breaks: every other cell takes a match hit.
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnClick() override;
 
     void OnCreated() override;
     void OnTeardown() override;

@@ -1,9 +1,18 @@
 #include "game/board/JellyItem.h"
 
+#include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BoosterDamaging.h"
+#include "game/board/Creator.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ElasticItemAnimate.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/JellyExecuter.h"
+#include "game/board/JellyItemData.h"
+#include "game/board/NeighborDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -22,6 +31,50 @@ void JellyItem::OnCreated() {
     DamageableItem::OnCreated();
     _spriteRenderer = ItemLook::FindSprite(GetGameObject(), "Jelly");
     _look.Bind(GetGameObject());
+    JellyExecuter::Instance().Register(this);
+}
+
+void JellyItem::Initialize(IItemBehaviour* behaviour) {
+    DamageableItem::Initialize(behaviour);
+    JellyExecuter::Instance().Initialize(behaviour);
+}
+
+void JellyItem::TakeDamage(const DamagingPtr& damaging) {
+    if (!IsCause<NeighborDamaging>(damaging) && !IsCause<BoosterDamaging>(damaging)) return;
+    DamageableItem::TakeDamage(damaging);
+}
+
+void JellyItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    DyingEffect::Particles("JellyDestruct", GetTransform().Position());
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::JellyDestruct));
+    DamageableItem::Destruct();
+}
+
+void JellyItem::OnUpStarted() {
+    DamageableItem::OnUpStarted();
+    const std::optional<JellyExecuter::JellyResult> spread = JellyExecuter::Instance().GetExecuteItem();
+    if (!spread || !IsEnabled() || spread->JellyItem.Get() != this) return;
+    IItemBehaviour* behaviour = Behaviour();
+    Item* target = spread->Target.Get();
+    if (!behaviour || !target) return;
+    _upDuration = SpreadUpDuration;
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::JellyMove));
+    const Engine::Vector3 position = target->GetTransform().Position();
+    behaviour->DestroyItem(target);
+    if (JellyItem* grown = CreateItem(position)) {
+        grown->Initialize(behaviour);
+        grown->Show();
+    }
+}
+
+JellyItem* JellyItem::CreateItem(Engine::Vector3 position) {
+    IItemBehaviour* behaviour = Behaviour();
+    Creator* creator = behaviour ? behaviour->GetCreator() : nullptr;
+    if (!creator) return nullptr;
+    JellyItemData record;
+    record.Position = creator->Grid().GetCoord(position);
+    return dynamic_cast<JellyItem*>(creator->AddItem(record));
 }
 
 float JellyItem::Duration() {
@@ -39,6 +92,7 @@ void JellyItem::Hide() {
 }
 
 void JellyItem::OnTeardown() {
+    JellyExecuter::Instance().Unregister(this);
     _look.Kill();
     DamageableItem::OnTeardown();
 }
@@ -54,6 +108,7 @@ void JellyItem::OnIsEnabledChanged(bool isEnabled) {
 
 void JellyItem::OnClick() {
     DamageableItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Jelly));
     if (auto* animate = GetComponentInChildren<ItemAnimate>()) animate->Execute();
 }
 

@@ -1,5 +1,10 @@
 #include "game/board/SlidingFrozenItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BlockCells.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
 
@@ -41,6 +46,31 @@ void SlidingFrozenItem::OnOrderChanged(int32_t order) {
 void SlidingFrozenItem::OnIsEnabledChanged(bool isEnabled) {
     BaseSlidingItem::OnIsEnabledChanged(isEnabled);
     if (IsOn()) ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.3f);
+}
+
+void SlidingFrozenItem::OnAnchoredItemChanged() {
+    BaseSlidingItem::OnAnchoredItemChanged();
+    // The empty cells always carry the picture's health, so that the whole block dies together.
+    if (!IsOn() || (Left() && Right()) || (!Left() && !Right())) return;
+    for (const Engine::Ref<AnchoredItem>& cell : BlockCells::Others(*this))
+        if (AnchoredItem* other = cell.Get()) other->SetHealth(Health());
+}
+
+void SlidingFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    BaseSlidingItem::OnHealthChanged(sender, damaging);
+    if (Health() != 1) return;
+    _tweener.Kill();
+    if (!IsOn()) return;
+    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(false);
+    DyingEffect::Particles("FreezeDestruct", GetTransform().Position());
+    if (auto* background = _backgroundSpriteRenderer.Get())
+        DyingEffect::Shake(background->GetGameObject(), _tweener);
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Ice));
+}
+
+void SlidingFrozenItem::OnTeardown() {
+    _tweener.Kill();
+    BaseSlidingItem::OnTeardown();
 }
 
 } // namespace Vesk::Quillo

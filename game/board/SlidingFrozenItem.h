@@ -1,5 +1,6 @@
 #pragma once
-// A cell of a frozen sliding block: the ice shows on the picture cell while Health is 2.
+// A cell of a frozen sliding block: every cell has Health 2 and carries ice, shown on the picture
+// cell until the first hit, which breaks the ice of the whole block.
 #include "engine/core/TypeName.h"
 #include "game/board/BaseSlidingItem.h"
 #include "game/board/ISlidingFrozenShuffleItem.h"
@@ -20,11 +21,15 @@ protected:
     void EnabledBackgroundItem(bool enabled) override;
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
+    void OnAnchoredItemChanged() override;
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnTeardown() override;
 
 private:
     void ShowIce();
 
     Engine::Ref<Engine::SpriteRenderer> _freezeSpriteRenderer;
+    Engine::Tween _tweener;
 };
 
 } // namespace Vesk::Quillo

@@ -1,5 +1,10 @@
 #include "game/board/StoneItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BoosterDamaging.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
 
@@ -17,6 +22,23 @@ void StoneItem::OnCreated() {
     AnchoredItem::OnCreated();
     _spriteRenderer = ItemLook::FindSprite(GetGameObject(), "Stone");
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
+}
+
+void StoneItem::TakeDamage(const DamagingPtr& damaging) {
+    if (!IsCause<BoosterDamaging>(damaging)) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void StoneItem::OnClick() {
+    AnchoredItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Stone));
+}
+
+void StoneItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    DyingEffect::Particles("StoneDestruct", GetTransform().Position());
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::StoneDestruct));
+    AnchoredItem::Destruct();
 }
 
 void StoneItem::Show() {

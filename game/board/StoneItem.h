@@ -1,5 +1,6 @@
 #pragma once
-// A stone cell, linked into blocks like picture tiles; it carries no picture and never matches.
+// A stone cell, linked into blocks like picture tiles; it carries no picture and never matches, and
+// yields only to special items. Removing one stone of a block leaves the others.
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,9 @@ public:
     QUILLO_TYPE_NAME("Vesk.Quillo.StoneItem")
     std::string_view ClassName() const override { return ShortTypeName(); }
 
+    void TakeDamage(const DamagingPtr& damaging) override;
+    void Destruct() override;
+
     void Show() override;
     void Hide() override;
 
@@ -27,6 +31,7 @@ protected:
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
     void OnAnchoredItemChanged() override;
+    void OnClick() override;
 
 private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;

@@ -1,7 +1,13 @@
 #include "game/board/WideEmptyItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BlockCells.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/MatchedDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -17,6 +23,28 @@ void WideEmptyItem::OnCreated() {
     AnchoredItem::OnCreated();
     _blockSpriteRenderer = ItemLook::FindSprite(GetGameObject(), "Frame");
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
+}
+
+void WideEmptyItem::TakeDamage(const DamagingPtr& damaging) {
+    if (!IsCause<MatchedDamaging>(damaging)) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void WideEmptyItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    AnchoredItem::OnHealthChanged(sender, damaging);
+    if (Health() == 0) BlockCells::HitOthers(*this, damaging);
+}
+
+void WideEmptyItem::OnClick() {
+    AnchoredItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Blop));
+}
+
+void WideEmptyItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    DyingEffect::Particles("WideDestruct", GetTransform().Position());
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::DefaultDestruct));
+    AnchoredItem::Destruct();
 }
 
 void WideEmptyItem::Show() {

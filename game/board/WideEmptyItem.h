@@ -1,5 +1,6 @@
 #pragma once
-// An empty cell of a wide block: only the frame, no picture; it never matches.
+// An empty cell of a wide block: only the frame, no picture; it never matches. It yields only to
+// match hits, and when it dies first the rest of its block takes the same hit.
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,9 @@ public:
     QUILLO_TYPE_NAME("Vesk.Quillo.WideEmptyItem")
     std::string_view ClassName() const override { return ShortTypeName(); }
 
+    void TakeDamage(const DamagingPtr& damaging) override;
+    void Destruct() override;
+
     void Show() override;
     void Hide() override;
 
@@ -26,6 +30,8 @@ protected:
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
     void OnAnchoredItemChanged() override;
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnClick() override;
 
 private:
     Engine::Ref<Engine::SpriteRenderer> _blockSpriteRenderer;

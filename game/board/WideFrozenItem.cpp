@@ -1,5 +1,9 @@
 #include "game/board/WideFrozenItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
 
@@ -31,6 +35,20 @@ void WideFrozenItem::OnOrderChanged(int32_t order) {
 void WideFrozenItem::OnIsEnabledChanged(bool isEnabled) {
     BaseWideItem::OnIsEnabledChanged(isEnabled);
     ItemLook::SetWhite(_freezeSpriteRenderer.Get(), isEnabled ? 1 : 0.5f);
+}
+
+void WideFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    BaseWideItem::OnHealthChanged(sender, damaging);
+    if (Health() != 1) return;
+    if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(false);
+    DyingEffect::Particles("FreezeDestruct", GetTransform().Position());
+    DyingEffect::Shake(GetGameObject(), _tweener);
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Ice));
+}
+
+void WideFrozenItem::OnTeardown() {
+    _tweener.Kill();
+    BaseWideItem::OnTeardown();
 }
 
 } // namespace Vesk::Quillo

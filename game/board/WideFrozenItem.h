@@ -19,9 +19,13 @@ protected:
     void OnCreated() override;
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
+    // The first hit breaks the ice as on a frozen tile; the second breaks the block.
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnTeardown() override;
 
 private:
     Engine::Ref<Engine::SpriteRenderer> _freezeSpriteRenderer;
+    Engine::Tween _tweener;
 };
 
 } // namespace Vesk::Quillo

@@ -1,7 +1,13 @@
 #include "game/board/WoodenItem.h"
 
+#include "engine/core/EnumTable.h"
+#include "framework/IAudioService.h"
+#include "framework/media/AudioType.h"
+#include "game/board/BoosterDamaging.h"
+#include "game/board/DyingEffect.h"
 #include "game/board/ItemLook.h"
 #include "game/board/ItemTemplate.h"
+#include "game/board/NeighborDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -32,8 +38,35 @@ void WoodenItem::SetHealth(int32_t health) {
 
 void WoodenItem::ShowLayers() {
     const int32_t health = Health();
-    if (auto* right = _rightBarrierSpriteRenderer.Get()) right->SetEnabled(health >= 3);
-    if (auto* left = _leftBarrierSpriteRenderer.Get()) left->SetEnabled(health >= 3 || health == 2);
+    if (auto* right = _rightBarrierSpriteRenderer.Get()) right->SetEnabled(health == 3);
+    if (auto* left = _leftBarrierSpriteRenderer.Get()) left->SetEnabled(health == 3 || health == 2);
+}
+
+void WoodenItem::TakeDamage(const DamagingPtr& damaging) {
+    if (!IsCause<NeighborDamaging>(damaging) && !IsCause<BoosterDamaging>(damaging)) return;
+    AnchoredItem::TakeDamage(damaging);
+}
+
+void WoodenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
+    AnchoredItem::OnHealthChanged(sender, damaging);
+    if (Health() == 2 || Health() == 1) Crack();
+}
+
+void WoodenItem::Crack() {
+    DyingEffect::Particles("WoodDestruct", GetTransform().Position());
+    DyingEffect::Shake(GetGameObject(), _shakeTweener);
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Wooden));
+}
+
+void WoodenItem::OnClick() {
+    AnchoredItem::OnClick();
+    AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Wood));
+}
+
+void WoodenItem::Destruct() {
+    DyingEffect::DestroyCollider(GetGameObject());
+    Crack();
+    AnchoredItem::Destruct();
 }
 
 void WoodenItem::Show() {
@@ -45,6 +78,7 @@ void WoodenItem::Hide() {
 }
 
 void WoodenItem::OnTeardown() {
+    _shakeTweener.Kill();
     _showTweener.Kill();
     _hideTweener.Kill();
     AnchoredItem::OnTeardown();

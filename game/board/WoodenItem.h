@@ -1,6 +1,7 @@
 #pragma once
 // A wood cell of one to three layers (its Health): a plank, with the left extra layer at 2 and
-// both at 3. Linked into blocks like picture tiles; no picture, never matches.
+// both at 3. Linked into blocks like picture tiles; no picture, never matches. It loses one layer
+// to each removal of a neighbouring group and each special-item hit, cracking as it goes.
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,8 @@ public:
     std::string_view ClassName() const override { return ShortTypeName(); }
 
     void SetHealth(int32_t health) override;
+    void TakeDamage(const DamagingPtr& damaging) override;
+    void Destruct() override;
 
     void Show() override;
     void Hide() override;
@@ -30,15 +33,20 @@ protected:
     void OnOrderChanged(int32_t order) override;
     void OnIsEnabledChanged(bool isEnabled) override;
     void OnAnchoredItemChanged() override;
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnClick() override;
 
 private:
     void ShowLayers();
+    // "WoodDestruct" particles, a shake of the cell and the crack sound.
+    void Crack();
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     Engine::Ref<Engine::SpriteRenderer> _rightBarrierSpriteRenderer;
     Engine::Ref<Engine::SpriteRenderer> _leftBarrierSpriteRenderer;
     Engine::Tween _showTweener;
     Engine::Tween _hideTweener;
+    Engine::Tween _shakeTweener;
 };
 
 } // namespace Vesk::Quillo

@@ -1,0 +1,59 @@
+#pragma once
+// A stand-in for the game mode as the board's items see it: it raises the events of a rise and of
+// the level's end on demand, hands out the board container and takes tiles off the board the way
+// the game mode's DestroyItem does (at once, with no damage and no events).
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/board/Creator.h"
+#include "game/board/IItemBehaviour.h"
+
+#include <vector>
+
+namespace BoardTesting {
+
+class FakeGameMode : public Engine::Component, public Vesk::Quillo::IItemBehaviour {
+public:
+    using Item = Vesk::Quillo::Item;
+
+    Vesk::Quillo::Creator* Board = nullptr;
+    std::vector<Item*> Destroyed;
+
+    Engine::Event<>& UpCompleted() override { return _upCompleted; }
+    Engine::Event<>& UpStarted() override { return _upStarted; }
+    Engine::Event<>& DownCompleted() override { return _downCompleted; }
+    Engine::Event<>& DownStarted() override { return _downStarted; }
+    Engine::Event<const Vesk::Quillo::StepCompletedEventArgs&>& StepCompleted() override {
+        return _stepCompleted;
+    }
+    Engine::Event<const Vesk::Quillo::MatchedEventArgs&>& Matched() override { return _matched; }
+    Engine::Event<const std::vector<Item*>&>& MatchedItemChanged() override { return _matchedItems; }
+    Engine::Event<bool>& Dropped() override { return _dropped; }
+    Engine::Event<>& Began() override { return _began; }
+    Engine::Event<>& Ended() override { return _ended; }
+    Vesk::Quillo::Creator* GetCreator() const override { return Board; }
+    bool Interactable() const override { return true; }
+    void SetInteractable(bool) override {}
+    void DestroyItem(Item* item) override {
+        Destroyed.push_back(item);
+        if (Board) Board->RemoveItem(item);
+        Engine::DestroyImmediate(&item->GetGameObject());
+    }
+
+    // Binds every tile of the board and of the preview rows, as a level does when it begins.
+    void BindAll() {
+        for (Item* item : Board->GetAllItems())
+            item->Initialize(this);
+    }
+    void RaiseUpStarted() { _upStarted.Raise(); }
+    void RaiseUpCompleted() { _upCompleted.Raise(); }
+    void RaiseEnded() { _ended.Raise(); }
+
+private:
+    Engine::Event<> _upCompleted, _upStarted, _downCompleted, _downStarted, _began, _ended;
+    Engine::Event<const Vesk::Quillo::StepCompletedEventArgs&> _stepCompleted;
+    Engine::Event<const Vesk::Quillo::MatchedEventArgs&> _matched;
+    Engine::Event<const std::vector<Item*>&> _matchedItems;
+    Engine::Event<bool> _dropped;
+};
+
+} // namespace BoardTesting
