@@ -2,7 +2,7 @@
 // right, hit once 0.1 s after it goes off; holes and the board's edge are left out; the fuse burns
 // only while the item is enabled.
 #include "game/board/DynamiteItem.h"
-#include "tests/game/board/SpecialItemFixture.h"
+#include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>
 

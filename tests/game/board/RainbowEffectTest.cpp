@@ -5,7 +5,7 @@
 #include "game/board/ItemLook.h"
 #include "game/board/ItemPictures.h"
 #include "game/board/RainbowItem.h"
-#include "tests/game/board/SpecialItemFixture.h"
+#include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>
 

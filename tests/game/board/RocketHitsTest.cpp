@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "game/board/HorizontalRocketItem.h"
 #include "game/board/VerticalRocketItem.h"
-#include "tests/game/board/SpecialItemFixture.h"
+#include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>
 

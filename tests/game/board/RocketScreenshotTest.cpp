@@ -5,7 +5,7 @@
 #include "game/board/DefaultItemData.h"
 #include "game/board/HorizontalRocketItem.h"
 #include "game/board/ItemPictures.h"
-#include "tests/game/board/SpecialItemFixture.h"
+#include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/board/ItemLook.h"
 #include "game/board/RainbowItem.h"
 #include "game/board/VerticalRocketItem.h"
-#include "tests/game/board/SpecialItemFixture.h"
+#include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>
 
