@@ -1,144 +1,18 @@
 #include "game/board/BaseJailItem.h"
 
-#include "game/board/ItemAnimate.h"
-#include "game/board/ItemLook.h"
-#include "game/board/ItemPictures.h"
-#include "game/board/ItemTemplate.h"
-#include "game/board/NeighborDamaging.h"
-#include "game/board/RandomNegativeInt.h"
 #include "game/board/TileEffects.h"
 
 namespace Vesk::Quillo {
+namespace {
+const DoorTileLook JailLook{"JailDoor", "JailDoorOpen", AudioType::Jail, TileEffects::JailDestruct};
+}
+
+BaseJailItem::BaseJailItem() : DoorTileItem(JailLook) {}
 
 Engine::GameObject* BaseJailItem::BuildParts(Engine::GameObject* root, bool frozen) {
-    Engine::GameObject* container = ItemTemplate::Container(root, true);
-    Engine::GameObject* block = ItemTemplate::Layer(container, "Block");
-    ItemTemplate::Sprite(block, "Background", "SingleBlockBackground", 0);
-    ItemTemplate::Sprite(block, "Frame", "SingleBlock", 1);
-    ItemTemplate::Sprite(container, "Picture", "", 0, ItemTemplate::PictureScale, true);
-    if (frozen) ItemTemplate::Sprite(container, "Freeze", "SingleFreeze", 0, 1, true);
-    Engine::SpriteRenderer* door = ItemTemplate::Sprite(container, "Door", "JailDoor", 0, 1, true);
     static const std::shared_ptr<const Engine::AnimatorController> doorController =
-        TileEffects::DoorController("JailDoor", "JailDoorOpen");
-    door->GetGameObject().AddComponent<Engine::Animator>()->SetController(doorController);
-    return container;
-}
-
-void BaseJailItem::OnCreated() {
-    DamageableItem::OnCreated();
-    const Engine::GameObject& root = GetGameObject();
-    _blockSpriteRenderer = ItemLook::FindSprite(root, "Frame");
-    _backgroundSpriteRenderer = ItemLook::FindSprite(root, "Background");
-    _spriteRenderer = ItemLook::FindSprite(root, "Picture");
-    _doorSpriteRenderer = ItemLook::FindSprite(root, "Door");
-    if (Engine::GameObject* block = ItemLook::FindChild(root, "Block"))
-        _blockGroup = block->GetComponent<Engine::SortingGroup>();
-    GetTransform().SetLocalScale(Engine::Vector3::Zero());
-    _animator = root.GetComponentInChildren<Engine::Animator>(true);
-    ResetSprite();
-}
-
-void BaseJailItem::SetAsset(const ItemAsset& asset) {
-    _asset = asset;
-    ResetSprite();
-}
-
-void BaseJailItem::ResetSprite() {
-    if (auto* picture = _spriteRenderer.Get())
-        picture->SetSprite(_asset.SpriteIndex >= 0 ? ItemPictures::Picture(_asset.SpriteIndex) : nullptr);
-    if (auto* background = _backgroundSpriteRenderer.Get())
-        background->SetColor(ItemPictures::BackgroundColor().WithAlpha(background->GetColor().a));
-}
-
-int32_t BaseJailItem::MatchKey() const {
-    return _locked ? RandomNegativeInt::Get() : _asset.SpriteIndex;
-}
-
-bool BaseJailItem::IsSame(const Item* other) const {
-    return _locked ? other == this : IsSameAsUsual(*this, other);
-}
-
-void BaseJailItem::SetLocked(bool locked) {
-    if (!IsEnabled()) return;
-    if (locked != _locked) {
-        if (Engine::Animator* animator = _animator.Get()) {
-            animator->SetBool(std::string(TileEffects::IsOpen), !locked);
-            animator->Evaluate(); // the door shows its new state now, not a frame later
-        }
-        TileEffects::Play(AudioService(), AudioType::DoorOpen);
-    }
-    _locked = locked;
-}
-
-void BaseJailItem::TakeDamage(const DamagingPtr& damaging) {
-    if (_locked || IsCause<NeighborDamaging>(damaging)) return;
-    DamageableItem::TakeDamage(damaging);
-}
-
-void BaseJailItem::OnMatchedItemChanged(const std::vector<Item*>& items) {
-    if (items.empty()) return;
-    SetLocked(false);
-    _matchDuration = DoorDuration;
-}
-
-void BaseJailItem::OnDropped(bool changed) {
-    if (!changed || _locked) return;
-    SetLocked(true);
-    _downDuration = DoorDuration;
-}
-
-void BaseJailItem::OnClick() {
-    DamageableItem::OnClick();
-    TileEffects::PlaySfx(AudioService(), AudioType::Jail);
-    if (auto* animate = GetComponentInChildren<ItemAnimate>()) animate->Execute();
-}
-
-void BaseJailItem::Destruct() {
-    if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
-    TileEffects::RemoveCollider(GetGameObject());
-    TileEffects::CreateParticle(TileEffects::JailDestruct, GetTransform().Position());
-    TileEffects::PlaySfx(AudioService(), AudioType::JailDestruct);
-    DamageableItem::Destruct();
-}
-
-float BaseJailItem::MatchDuration() {
-    const float duration = _matchDuration;
-    _matchDuration = 0;
-    return duration;
-}
-
-float BaseJailItem::DownDuration() {
-    const float duration = _downDuration;
-    _downDuration = 0;
-    return duration;
-}
-
-void BaseJailItem::Show() {
-    ItemLook::Show(GetGameObject(), _showTweener);
-}
-
-void BaseJailItem::Hide() {
-    ItemLook::Hide(GetGameObject(), _hideTweener, true);
-}
-
-void BaseJailItem::OnTeardown() {
-    _showTweener.Kill();
-    _hideTweener.Kill();
-    DamageableItem::OnTeardown();
-}
-
-void BaseJailItem::OnOrderChanged(int32_t order) {
-    if (auto* block = _blockGroup.Get()) block->SetSortingOrder(order);
-    ItemLook::SetOrder(_spriteRenderer.Get(), order + 1);
-    ItemLook::SetOrder(_doorSpriteRenderer.Get(), order + 3);
-}
-
-void BaseJailItem::OnIsEnabledChanged(bool isEnabled) {
-    ItemLook::SetColliderEnabled(GetGameObject(), isEnabled);
-    ItemLook::SetWhite(_spriteRenderer.Get(), isEnabled ? 1 : 0.3f);
-    ItemLook::SetWhite(_doorSpriteRenderer.Get(), isEnabled ? 1 : 0.3f);
-    ItemLook::SetAlpha(_blockSpriteRenderer.Get(), isEnabled ? 1 : 0.3f);
-    ItemLook::SetAlpha(_backgroundSpriteRenderer.Get(), isEnabled ? 1 : 0);
+        TileEffects::DoorController(JailLook.ClosedDoor, JailLook.OpenDoor);
+    return DoorTileItem::BuildParts(root, frozen, JailLook, doorController);
 }
 
 } // namespace Vesk::Quillo
