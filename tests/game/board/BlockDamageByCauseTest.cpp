@@ -1,9 +1,9 @@
 // Which causes each block and obstacle kind takes, and how a hit on one cell spreads through its
 // block: the health of every cell of the block right after the hits.
-#include "game/board/BoosterDamaging.h"
-#include "game/board/MatchedDamaging.h"
-#include "game/board/NeighborDamaging.h"
-#include "game/board/SlidingDamaging.h"
+#include "game/board/items/BoosterDamaging.h"
+#include "game/board/items/MatchedDamaging.h"
+#include "game/board/items/NeighborDamaging.h"
+#include "game/board/items/SlidingDamaging.h"
 #include "tests/game/board/BlockBoardFixture.h"
 
 #include <gtest/gtest.h>

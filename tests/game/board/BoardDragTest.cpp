@@ -3,7 +3,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/board/ItemFactory.h"
+#include "game/board/container/ItemFactory.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "framework/CoroutineManager.h"
-#include "game/board/Creator.h"
-#include "game/board/DragManager.h"
-#include "game/board/ItemPictures.h"
-#include "game/board/LayoutSettings.h"
-#include "game/board/ModifiedGrid.h"
-#include "game/board/SelectionManager.h"
+#include "game/board/container/Creator.h"
+#include "game/board/container/DragManager.h"
+#include "game/board/items/ItemPictures.h"
+#include "game/board/layout/LayoutSettings.h"
+#include "game/board/layout/ModifiedGrid.h"
+#include "game/board/container/SelectionManager.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Every shape, with the four preview rows below it, framed by the camera of a real 540 x 960
 // portrait window: the board's corners, projected to the screen, lie inside the window and inside
 // the margins, and the board stands centred between the side margins.
-#include "game/board/BoardFraming.h"
+#include "game/board/layout/BoardFraming.h"
 
 #include "engine/core/EnumTable.h"
-#include "game/board/GridType.h"
-#include "game/board/LayoutSettings.h"
+#include "game/board/layout/GridType.h"
+#include "game/board/layout/LayoutSettings.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

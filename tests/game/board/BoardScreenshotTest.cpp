@@ -3,11 +3,11 @@
 // shows), and the warning cells marked red. The markers and preview cells are this test's own
 // overlay; the game's warning lights are built elsewhere. The screenshots are written to
 // <build>/test-screenshots/Board<Shape>.png.
-#include "game/board/BoardFraming.h"
-#include "game/board/CellTemplate.h"
-#include "game/board/GridLayout.h"
-#include "game/board/GridLayoutFactory.h"
-#include "game/board/LayoutSettings.h"
+#include "game/board/layout/BoardFraming.h"
+#include "game/board/layout/CellTemplate.h"
+#include "game/board/layout/GridLayout.h"
+#include "game/board/layout/GridLayoutFactory.h"
+#include "game/board/layout/LayoutSettings.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include "engine/core/EnumTable.h"

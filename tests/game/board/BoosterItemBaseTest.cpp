@@ -2,11 +2,11 @@
 // never does; it stays on the board until its effect completes; a preview row shows it faded and
 // out of reach of the pointer; a click sets it off only while the game mode takes input.
 #include "engine/input/BoxCollider2D.h"
-#include "game/board/DynamiteItem.h"
-#include "game/board/HorizontalRocketItem.h"
-#include "game/board/ItemLook.h"
-#include "game/board/RainbowItem.h"
-#include "game/board/VerticalRocketItem.h"
+#include "game/board/specials/DynamiteItem.h"
+#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/items/ItemLook.h"
+#include "game/board/specials/RainbowItem.h"
+#include "game/board/specials/VerticalRocketItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

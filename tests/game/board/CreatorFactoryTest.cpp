@@ -1,7 +1,7 @@
-#include "game/board/CreatorFactory.h"
+#include "game/board/planner/CreatorFactory.h"
 
-#include "game/board/GridType.h"
-#include "game/board/ModifiedGrid.h"
+#include "game/board/layout/GridType.h"
+#include "game/board/layout/ModifiedGrid.h"
 #include "tests/game/board/PlannerText.h"
 #include "tests/support/WorldFixture.h"
 

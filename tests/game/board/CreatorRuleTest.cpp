@@ -1,10 +1,10 @@
-#include "game/board/CreatorRule.h"
+#include "game/board/planner/CreatorRule.h"
 
 #include "engine/core/EnumTable.h"
-#include "game/board/BlockType.h"
-#include "game/board/GridType.h"
-#include "game/board/ModifiedGrid.h"
-#include "game/board/SpriteItemData.h"
+#include "game/board/records/BlockType.h"
+#include "game/board/layout/GridType.h"
+#include "game/board/layout/ModifiedGrid.h"
+#include "game/board/records/SpriteItemData.h"
 #include "tests/game/board/PlannerText.h"
 #include "tests/support/WorldFixture.h"
 

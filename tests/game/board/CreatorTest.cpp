@@ -1,9 +1,9 @@
 // The board container: building the board and the preview rows, falls and rises, re-keying,
 // look-ups, the forwarded events, and records from outside that it must not trust.
-#include "game/board/AnchoredItem.h"
-#include "game/board/CreatorItem.h"
-#include "game/board/DefaultItemData.h"
-#include "game/board/MatchedDamaging.h"
+#include "game/board/items/AnchoredItem.h"
+#include "game/board/container/CreatorItem.h"
+#include "game/board/records/DefaultItemData.h"
+#include "game/board/items/MatchedDamaging.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>

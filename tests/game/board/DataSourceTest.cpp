@@ -1,6 +1,6 @@
-#include "game/board/DataSource.h"
+#include "game/board/planner/DataSource.h"
 
-#include "game/board/SpriteItemData.h"
+#include "game/board/records/SpriteItemData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/anim/MeshFilter.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/DraggableItem.h"
+#include "game/board/items/DraggableItem.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>

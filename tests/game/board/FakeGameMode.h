@@ -4,8 +4,8 @@
 // the game mode's DestroyItem does (at once, with no damage and no events).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/board/Creator.h"
-#include "game/board/IItemBehaviour.h"
+#include "game/board/container/Creator.h"
+#include "game/board/items/IItemBehaviour.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The game mode as tiles see it, reduced to its events: tests raise a found match or a drop and
 // watch how the tiles bound to it answer.
 #include "engine/core/Component.h"
-#include "game/board/IItemBehaviour.h"
-#include "game/board/Item.h"
+#include "game/board/items/IItemBehaviour.h"
+#include "game/board/items/Item.h"
 
 #include <vector>
 

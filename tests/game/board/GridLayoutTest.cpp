@@ -1,16 +1,16 @@
 // The board background and the grids it is built on, without a display: cell objects, their
 // colours and positions, the factory, tear-down, and the grids' shared framing.
-#include "game/board/GridLayout.h"
+#include "game/board/layout/GridLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/BoardFraming.h"
-#include "game/board/CellTemplate.h"
-#include "game/board/GridLayoutFactory.h"
-#include "game/board/LayoutSettings.h"
+#include "game/board/layout/BoardFraming.h"
+#include "game/board/layout/CellTemplate.h"
+#include "game/board/layout/GridLayoutFactory.h"
+#include "game/board/layout/LayoutSettings.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

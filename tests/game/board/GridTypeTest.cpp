@@ -1,7 +1,7 @@
 // The expected numbers of every shape were counted from the shape drawings by a separate script,
 // not by the code under test.
-#include "game/board/GridType.h"
-#include "game/board/ModifiedGrid.h"
+#include "game/board/layout/GridType.h"
+#include "game/board/layout/ModifiedGrid.h"
 
 #include "framework/EnumExtension.h"
 

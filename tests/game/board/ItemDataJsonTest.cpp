@@ -1,12 +1,12 @@
 #include "engine/json/Json.h"
-#include "game/board/BlockData.h"
-#include "game/board/ItemData.h"
-#include "game/board/JailItemData.h"
-#include "game/board/RandomNegativeInt.h"
-#include "game/board/SlidingEmptyItemData.h"
-#include "game/board/SlidingItemData.h"
-#include "game/board/SpriteItemData.h"
-#include "game/board/WoodenItemData.h"
+#include "game/board/records/BlockData.h"
+#include "game/board/records/ItemData.h"
+#include "game/board/records/JailItemData.h"
+#include "game/board/records/RandomNegativeInt.h"
+#include "game/board/records/SlidingEmptyItemData.h"
+#include "game/board/records/SlidingItemData.h"
+#include "game/board/records/SpriteItemData.h"
+#include "game/board/records/WoodenItemData.h"
 
 #include <gtest/gtest.h>
 

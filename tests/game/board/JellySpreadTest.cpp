@@ -2,10 +2,10 @@
 // no spread from a preview row, the wait asked after a spread, and the executer's binding to the
 // level's game mode.
 #include "engine/core/Ref.h"
-#include "game/board/DefaultItem.h"
-#include "game/board/JellyExecuter.h"
-#include "game/board/JellyItem.h"
-#include "game/board/NeighborDamaging.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/kinds/JellyExecuter.h"
+#include "game/board/kinds/JellyItem.h"
+#include "game/board/items/NeighborDamaging.h"
 #include "tests/game/board/BlockBoardFixture.h"
 
 #include <gtest/gtest.h>

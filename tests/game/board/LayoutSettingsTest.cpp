@@ -1,7 +1,7 @@
-#include "game/board/LayoutSettings.h"
+#include "game/board/layout/LayoutSettings.h"
 
 #include "framework/EnumExtension.h"
-#include "game/board/GridType.h"
+#include "game/board/layout/GridType.h"
 
 #include <gtest/gtest.h>
 

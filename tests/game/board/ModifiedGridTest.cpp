@@ -1,4 +1,4 @@
-#include "game/board/ModifiedGrid.h"
+#include "game/board/layout/ModifiedGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 //   produced rows  "[Default:3,Default:1] _ | [Stone]"  (segments split by " | ", a picture's
 //                  index after the record's kind, "_" for a gap)
 #include "engine/core/EnumTable.h"
-#include "game/board/BlockData.h"
-#include "game/board/CreatorRule.h"
-#include "game/board/ItemType.h"
-#include "game/board/SpriteItemData.h"
+#include "game/board/records/BlockData.h"
+#include "game/board/planner/CreatorRule.h"
+#include "game/board/records/ItemType.h"
+#include "game/board/records/SpriteItemData.h"
 
 #include <string>
 #include <vector>

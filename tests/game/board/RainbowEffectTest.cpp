@@ -2,9 +2,9 @@
 // match's own cause 1.4 s later, after lines and shakes; a special item's hit, or a match with no
 // other tile of that picture, sets it off with nothing to reach; a click only wiggles it.
 #include "engine/anim/LineRenderer.h"
-#include "game/board/ItemLook.h"
-#include "game/board/ItemPictures.h"
-#include "game/board/RainbowItem.h"
+#include "game/board/items/ItemLook.h"
+#include "game/board/items/ItemPictures.h"
+#include "game/board/specials/RainbowItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

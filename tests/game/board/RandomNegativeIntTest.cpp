@@ -1,4 +1,4 @@
-#include "game/board/RandomNegativeInt.h"
+#include "game/board/records/RandomNegativeInt.h"
 
 #include <gtest/gtest.h>
 

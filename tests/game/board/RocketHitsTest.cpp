@@ -1,8 +1,8 @@
 // The rockets: which cells each head hits and in what order, at most one per head per frame; the
 // flight time they report and keep; the heads that fly on after the rocket and then go.
 #include "engine/core/Routine.h"
-#include "game/board/HorizontalRocketItem.h"
-#include "game/board/VerticalRocketItem.h"
+#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/specials/VerticalRocketItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // own picture gone from its cell, the two heads out on either side of it. Written to
 // <build>/test-screenshots/RocketMidFlight.png.
 #include "engine/core/Math.h"
-#include "game/board/DefaultItemData.h"
-#include "game/board/HorizontalRocketItem.h"
-#include "game/board/ItemPictures.h"
+#include "game/board/records/DefaultItemData.h"
+#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/items/ItemPictures.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

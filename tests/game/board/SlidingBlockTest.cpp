@@ -1,12 +1,12 @@
 // The sliding block: the picture moves between the two ends of its frame at every rise, an empty
 // cell never matches, a frozen block thaws whole and dies whole, and no cell outlives the others.
 #include "engine/core/Ref.h"
-#include "game/board/BaseSlidingItem.h"
-#include "game/board/BoosterDamaging.h"
-#include "game/board/DefaultItem.h"
-#include "game/board/ItemLook.h"
-#include "game/board/MatchedDamaging.h"
-#include "game/board/SlidingFrozenItem.h"
+#include "game/board/kinds/BaseSlidingItem.h"
+#include "game/board/items/BoosterDamaging.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/items/ItemLook.h"
+#include "game/board/items/MatchedDamaging.h"
+#include "game/board/kinds/SlidingFrozenItem.h"
 #include "tests/game/board/BlockBoardFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Stone and wood: which layers wood shows at each health, the crack at each lost layer, the
 // stone's death, and that removing one cell of such a block leaves the others.
 #include "engine/core/Ref.h"
-#include "game/board/BoosterDamaging.h"
-#include "game/board/ItemLook.h"
-#include "game/board/NeighborDamaging.h"
-#include "game/board/StoneItem.h"
-#include "game/board/WoodenItem.h"
+#include "game/board/items/BoosterDamaging.h"
+#include "game/board/items/ItemLook.h"
+#include "game/board/items/NeighborDamaging.h"
+#include "game/board/kinds/StoneItem.h"
+#include "game/board/kinds/WoodenItem.h"
 #include "tests/game/board/BlockBoardFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The wide block: its empty cells die with its picture, a frozen picture thaws first, and each
 // cell dies with the wide effect and the tile's removal sound.
 #include "engine/core/Ref.h"
-#include "game/board/BaseWideItem.h"
-#include "game/board/ItemLook.h"
-#include "game/board/MatchedDamaging.h"
-#include "game/board/NeighborDamaging.h"
-#include "game/board/WideEmptyItem.h"
+#include "game/board/kinds/BaseWideItem.h"
+#include "game/board/items/ItemLook.h"
+#include "game/board/items/MatchedDamaging.h"
+#include "game/board/items/NeighborDamaging.h"
+#include "game/board/kinds/WideEmptyItem.h"
 #include "tests/game/board/BlockBoardFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/data/AssetData.h"
+#include "game/data/pictures/AssetData.h"
 
 #include "engine/core/Log.h"
 #include "tests/support/WorldFixture.h"

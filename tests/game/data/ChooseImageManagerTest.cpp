@@ -1,6 +1,6 @@
-#include "game/data/ChooseImageManager.h"
+#include "game/data/pictures/ChooseImageManager.h"
 
-#include "game/data/ShownAssetTypesPrefsData.h"
+#include "game/data/pictures/ShownAssetTypesPrefsData.h"
 
 #include "tests/game/data/PictureSetsFixture.h"
 

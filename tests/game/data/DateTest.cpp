@@ -1,4 +1,4 @@
-#include "game/data/Date.h"
+#include "game/data/progress/Date.h"
 
 #include "engine/json/Json.h"
 

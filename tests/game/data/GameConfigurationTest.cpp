@@ -1,4 +1,4 @@
-#include "game/data/GameConfiguration.h"
+#include "game/data/progress/GameConfiguration.h"
 
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"

@@ -1,6 +1,6 @@
-#include "game/data/GoalType.h"
-#include "game/data/GoalsEvaluator.h"
-#include "game/data/StepEndedGoal.h"
+#include "game/data/goals/GoalType.h"
+#include "game/data/goals/GoalsEvaluator.h"
+#include "game/data/goals/StepEndedGoal.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"

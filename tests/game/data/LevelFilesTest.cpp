@@ -1,10 +1,10 @@
-#include "game/data/LevelManager.h"
+#include "game/data/progress/LevelManager.h"
 
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
-#include "game/data/StepEndedGoal.h"
+#include "game/data/goals/StepEndedGoal.h"
 #include "tests/support/TempPrefs.h"
 #include "tests/support/WorldFixture.h"
 

@@ -1,12 +1,12 @@
-#include "game/data/PlayerData.h"
+#include "game/data/progress/PlayerData.h"
 
 #include "engine/io/DataPath.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
-#include "game/data/GameConfiguration.h"
-#include "game/data/GoalsEvaluatorFactory.h"
-#include "game/data/LevelManager.h"
-#include "game/data/StepEndedGoal.h"
+#include "game/data/progress/GameConfiguration.h"
+#include "game/data/progress/GoalsEvaluatorFactory.h"
+#include "game/data/progress/LevelManager.h"
+#include "game/data/goals/StepEndedGoal.h"
 #include "tests/game/data/RecordStoreFixture.h"
 
 #include <gtest/gtest.h>

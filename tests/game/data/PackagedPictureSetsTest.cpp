@@ -1,5 +1,5 @@
-#include "game/data/AssetData.h"
-#include "game/data/AssetDataManager.h"
+#include "game/data/pictures/AssetData.h"
+#include "game/data/pictures/AssetDataManager.h"
 
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Log.h"

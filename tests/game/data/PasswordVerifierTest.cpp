@@ -1,6 +1,6 @@
-#include "game/data/PasswordVerifier.h"
+#include "game/data/progress/PasswordVerifier.h"
 
-#include "game/data/GameConfiguration.h"
+#include "game/data/progress/GameConfiguration.h"
 
 #include <gtest/gtest.h>
 

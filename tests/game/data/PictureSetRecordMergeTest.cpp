@@ -1,4 +1,4 @@
-#include "game/data/ChooseImageManager.h"
+#include "game/data/pictures/ChooseImageManager.h"
 
 #include "tests/game/data/PictureSetsFixture.h"
 

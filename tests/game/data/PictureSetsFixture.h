@@ -1,7 +1,7 @@
 #pragma once
 // Picture sets of the test's own in place of the packaged ones, over a store of the test's own.
-#include "game/data/AssetDataManager.h"
-#include "game/data/ChooseImageManager.h"
+#include "game/data/pictures/AssetDataManager.h"
+#include "game/data/pictures/ChooseImageManager.h"
 
 #include "tests/game/data/RecordStoreFixture.h"
 

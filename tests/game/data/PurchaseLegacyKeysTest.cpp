@@ -1,4 +1,4 @@
-#include "game/data/PurchasePrefsData.h"
+#include "game/data/progress/PurchasePrefsData.h"
 
 #include "tests/game/data/RecordStoreFixture.h"
 

@@ -1,7 +1,7 @@
-#include "game/data/GamePrefsData.h"
-#include "game/data/PurchasePrefsData.h"
-#include "game/data/SettingsPrefsData.h"
-#include "game/data/ShownGameModePrefsData.h"
+#include "game/data/progress/GamePrefsData.h"
+#include "game/data/progress/PurchasePrefsData.h"
+#include "game/data/progress/SettingsPrefsData.h"
+#include "game/data/progress/ShownGameModePrefsData.h"
 
 #include "tests/game/data/RecordStoreFixture.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-// The shuffle family of plain and frozen picture tiles.
-#include "game/board/IShuffleItem.h"
-
-namespace Vesk::Quillo {
-
-class IDefaultShuffleItem : public virtual IShuffleItem {};
-
-} // namespace Vesk::Quillo

@@ -1,9 +1,0 @@
-#pragma once
-// The shuffle family of jail tiles.
-#include "game/board/IShuffleItem.h"
-
-namespace Vesk::Quillo {
-
-class IJailShuffleItem : public virtual IShuffleItem {};
-
-} // namespace Vesk::Quillo

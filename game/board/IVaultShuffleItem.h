@@ -1,9 +1,0 @@
-#pragma once
-// The shuffle family of vault tiles.
-#include "game/board/IShuffleItem.h"
-
-namespace Vesk::Quillo {
-
-class IVaultShuffleItem : public virtual IShuffleItem {};
-
-} // namespace Vesk::Quillo

@@ -1,9 +1,0 @@
-#pragma once
-// The shuffle family of the picture cells of wide blocks.
-#include "game/board/IShuffleItem.h"
-
-namespace Vesk::Quillo {
-
-class IWideShuffleItem : public virtual IShuffleItem {};
-
-} // namespace Vesk::Quillo

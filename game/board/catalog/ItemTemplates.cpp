@@ -1,0 +1,68 @@
+#include "game/board/container/ItemTemplates.h"
+
+#include "engine/core/Templates.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/specials/DynamiteItem.h"
+#include "game/board/kinds/FrozenItem.h"
+#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/kinds/JailFrozenItem.h"
+#include "game/board/kinds/JailItem.h"
+#include "game/board/kinds/JellyItem.h"
+#include "game/board/specials/RainbowItem.h"
+#include "game/board/kinds/SlidingFrozenItem.h"
+#include "game/board/kinds/SlidingItem.h"
+#include "game/board/kinds/StoneItem.h"
+#include "game/board/kinds/VaultFrozenItem.h"
+#include "game/board/kinds/VaultItem.h"
+#include "game/board/specials/VerticalRocketItem.h"
+#include "game/board/kinds/WideEmptyItem.h"
+#include "game/board/kinds/WideFrozenItem.h"
+#include "game/board/kinds/WideItem.h"
+#include "game/board/kinds/WoodenItem.h"
+
+#include <array>
+
+namespace Vesk::Quillo {
+
+namespace {
+
+struct TemplateEntry {
+    std::string_view Name;
+    Engine::GameObject* (*Build)(Engine::GameObject* parent);
+};
+
+template <class T> constexpr TemplateEntry Entry() {
+    return {T::ShortTypeName(), &T::CreateTemplate};
+}
+
+constexpr std::array Entries{
+    Entry<DefaultItem>(),        Entry<FrozenItem>(),        Entry<HorizontalRocketItem>(),
+    Entry<VerticalRocketItem>(), Entry<DynamiteItem>(),      Entry<RainbowItem>(),
+    Entry<WoodenItem>(),         Entry<StoneItem>(),         Entry<JailItem>(),
+    Entry<JailFrozenItem>(),     Entry<VaultItem>(),         Entry<VaultFrozenItem>(),
+    Entry<WideItem>(),           Entry<WideFrozenItem>(),    Entry<WideEmptyItem>(),
+    Entry<SlidingItem>(),        Entry<SlidingFrozenItem>(), Entry<JellyItem>(),
+};
+
+} // namespace
+
+void ItemTemplates::Register() {
+    for (const TemplateEntry& entry : Entries)
+        Engine::Templates::Register(std::string(entry.Name), entry.Build);
+}
+
+void ItemTemplates::EnsureRegistered() {
+    for (const TemplateEntry& entry : Entries) {
+        const std::string name(entry.Name);
+        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, entry.Build);
+    }
+}
+
+std::vector<std::string_view> ItemTemplates::Names() {
+    std::vector<std::string_view> names;
+    for (const TemplateEntry& entry : Entries)
+        names.push_back(entry.Name);
+    return names;
+}
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,34 @@
+#pragma once
+// A jail tile under ice: Health 2 shows the ice, the first hit through the open door breaks it
+// and leaves a plain jail tile at Health 1, the second removes it.
+#include "engine/core/TypeName.h"
+#include "game/board/kinds/BaseJailItem.h"
+#include "game/board/kinds/IJailShuffleItem.h"
+#include "game/board/kinds/IceOverlay.h"
+
+namespace Vesk::Quillo {
+
+class JailFrozenItem : public BaseJailItem, public IJailShuffleItem {
+public:
+    QUILLO_TYPE_NAME("Vesk.Quillo.JailFrozenItem")
+    std::string_view ClassName() const override { return ShortTypeName(); }
+
+    // Stores the health and shows the ice while more than one layer is left.
+    void SetHealth(int32_t health) override;
+    bool IsIced() const { return _ice.IsShown(); }
+
+    static Engine::GameObject* CreateTemplate(Engine::GameObject* parent);
+
+protected:
+    void OnCreated() override;
+    void OnTeardown() override;
+    // Raises HealthChanged, then breaks the ice when the tile is down to its last layer.
+    void OnHealthChanged(Item* sender, const DamagingPtr& damaging) override;
+    void OnOrderChanged(int32_t order) override;
+    void OnIsEnabledChanged(bool isEnabled) override;
+
+private:
+    IceOverlay _ice;
+};
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,110 @@
+#include "game/data/progress/GameConfiguration.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/DataPath.h"
+#include "framework/io/FileSystem.h"
+#include "game/data/progress/PlayerData.h"
+
+#include <exception>
+#include <string>
+
+namespace Vesk::Quillo {
+
+namespace {
+
+std::unique_ptr<GameConfigurationData>& Loaded() {
+    static std::unique_ptr<GameConfigurationData> data;
+    return data;
+}
+
+void RegisterReset() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Engine::World::AddResetHook([] { Loaded().reset(); });
+}
+
+int32_t BoosterCount(const std::optional<std::vector<BoosterAmount>>& amounts, std::string_view listName,
+                     BoosterType type) {
+    const BoosterAmount* found = nullptr;
+    if (amounts) {
+        for (const BoosterAmount& amount : *amounts) {
+            if (amount.BoosterType != type) continue;
+            if (found)
+                throw ConfigurationError(
+                    Engine::Format("GameConfigurationData lists booster {0} twice in {1}.",
+                                   static_cast<int32_t>(type), listName));
+            found = &amount;
+        }
+    }
+    return found ? found->Amount : 1;
+}
+
+} // namespace
+
+const GameConfigurationData& GameConfiguration::Instance() {
+    if (!Loaded()) {
+        RegisterReset();
+        Loaded() = Load();
+    }
+    return *Loaded();
+}
+
+std::unique_ptr<GameConfigurationData> GameConfiguration::Load() {
+    const std::string fileName = std::string(AssetName) + ".json";
+    std::string problem;
+    if (auto path = Engine::DataPath::Combine(fileName)) {
+        try {
+            if (auto data = IO::FileSystem::Load<GameConfigurationData>(path->string())) return data;
+            problem = "the file is empty";
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+    } else {
+        problem = "no data folder";
+    }
+    Engine::Log::Error(Engine::Format("{0} could not be loaded from {1} ({2}); using the code defaults.",
+                                      AssetName, fileName, problem));
+    return std::make_unique<GameConfigurationData>();
+}
+
+std::vector<BoosterType> GameConfiguration::GetDefaultBoosterTypes() {
+    const auto& boosters = Instance().DefaultBoosters();
+    return boosters ? *boosters : std::vector<BoosterType>{};
+}
+
+int32_t GameConfiguration::GetInitialBoosterCount(BoosterType type) {
+    return GetInitialBoosterCount(type, PlayerData::Purchase().IsVIP());
+}
+
+int32_t GameConfiguration::GetExtraBoosterCount(BoosterType type) {
+    return GetExtraBoosterCount(type, PlayerData::Purchase().IsVIP());
+}
+
+int32_t GameConfiguration::GetInitialBoosterCount(BoosterType type, bool isVIP) {
+    const GameConfigurationData& data = Instance();
+    if (isVIP) return data.DailyBoosterAmount();
+    return BoosterCount(data.InitialBoosterAmounts(), "InitialBoosterAmounts", type);
+}
+
+int32_t GameConfiguration::GetExtraBoosterCount(BoosterType type, bool isVIP) {
+    const GameConfigurationData& data = Instance();
+    if (isVIP) return data.DailyBoosterAmount();
+    return BoosterCount(data.BoosterAmountAfterRewardedAd(), "BoosterAmountAfterRewardedAd", type);
+}
+
+const std::vector<BlockType>& GameConfiguration::GetDifficultyRate(int32_t difficulty) {
+    const auto& rates = Instance().DifficultyRateOfLevel();
+    if (!rates || rates->empty()) throw ConfigurationError("GameConfigurationData has no difficulty rates.");
+    if (difficulty >= 0 && static_cast<size_t>(difficulty) < rates->size()) return (*rates)[difficulty].Rate;
+    return rates->front().Rate;
+}
+
+void GameConfiguration::SetInstanceForTests(std::unique_ptr<GameConfigurationData> data) {
+    RegisterReset();
+    Loaded() = std::move(data);
+}
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,52 @@
+#pragma once
+// Level definitions by ID. Levels 1 to 500 come from ten block files of 50 in the data folder,
+// "LevelData_1_50.json" to "LevelData_451_500.json", each with a companion of the same name in
+// "Updated/" holding the levels' authored rows. IDs beyond the files, and IDs missing from their
+// block, are generated.
+//
+// Reading never fails: a file that is missing, empty or unreadable (the companion included) gives
+// nothing, logged as a warning. Each call reads the files again and returns a new definition.
+#include "game/data/progress/LevelData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Vesk::Quillo {
+
+class LevelManager {
+public:
+    static constexpr int32_t LevelsPerBlock = 50;
+    static constexpr int32_t BlockCount = 10;
+    static constexpr std::string_view FileNameFormat = "LevelData_{0}_{1}";
+    static constexpr std::string_view FileExtension = ".json";
+    static constexpr std::string_view UpdatedFolder = "Updated";
+    static constexpr std::string_view NotFoundText = "Not found level.";
+    static constexpr std::string_view UpdatedText = "Updated.";
+
+    // Makes the definition of a level the files do not hold.
+    using Generator = std::function<std::unique_ptr<LevelData>(int32_t id)>;
+
+    static std::unique_ptr<LevelData> GetLevel(int32_t id);
+
+    // The designer's writer: puts data in place of its level in the block file (without rows) and
+    // its rows into the companion. Logs "Not found level." and writes nothing for an ID the block
+    // files do not hold. Both files are read before either is written, so a broken companion
+    // leaves both files as they were. data leaves without its rows. Throws Engine::FileError or
+    // Serialization::SerializationError for files that cannot be read or written.
+    static void UpdateLevel(LevelData& data);
+
+    // The block of an ID (0 for ID 0), and its file names inside the data folder.
+    static int32_t BlockOf(int32_t id);
+    static std::string BlockFileName(int32_t block);
+    static std::string UpdatedFileName(int32_t block);
+
+    // The random-level generator of the board room installs itself here. Until then a level
+    // beyond the files is a plain definition of that ID with the constructor's values.
+    static void SetRandomLevel(Generator generator);
+    static std::unique_ptr<LevelData> RandomLevel(int32_t id);
+};
+
+} // namespace Vesk::Quillo
