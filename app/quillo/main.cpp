@@ -14,11 +14,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/UiFactory.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -221,8 +221,9 @@ void BuildBootScene() {
     auto* card = UiFactory::CreatePanel(&canvas->GetGameObject(), "How To Play", {860, 300});
     card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -560}, {860, 300});
     card->SetColor(Color(1, 1, 1, 0.92f));
-    auto* how = UiFactory::CreateText(&card->GetGameObject(), "Text",
-                                      "Slide a block along its row.\nMatch three equal pictures\nand survive every rising row!", 50);
+    auto* how = UiFactory::CreateText(
+        &card->GetGameObject(), "Text",
+        "Slide a block along its row.\nMatch three equal pictures\nand survive every rising row!", 50);
     how->GetGameObject().GetComponent<RectTransform>()->Stretch({40, 30}, {-40, -30});
     how->SetWrap(true);
 

@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/tween/ComponentTween.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/Graphic.h"
+#include "engine/ui/core/RectTransform.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "framework/advertisement/DummyBanner.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/Screen.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Vesk::Advertisement {
 

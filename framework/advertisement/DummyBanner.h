@@ -4,8 +4,8 @@
 // on it raises Click.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "framework/ui/SafeArea.h"
-#include "framework/ui/UIBaseBehaviour.h"
+#include "framework/ui/widgets/SafeArea.h"
+#include "framework/ui/widgets/UIBaseBehaviour.h"
 
 namespace Engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "framework/advertisement/DummyRewardedVideo.h"
 
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/advertisement/DummyAdTimeText.h"
 
 namespace Vesk::Advertisement {

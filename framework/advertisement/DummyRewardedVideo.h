@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/advertisement/RewardedResult.h"
-#include "framework/ui/UIBaseBehaviour.h"
+#include "framework/ui/widgets/UIBaseBehaviour.h"
 
 namespace Engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "framework/extensions/RectTransformExtensions.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "framework/tweener/IAnchoredPositionTweener.h"
 
 namespace Vesk::Extensions {

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace Vesk::Localization {

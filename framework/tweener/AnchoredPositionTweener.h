@@ -5,7 +5,7 @@
 // rectangle Execute moves nothing.
 #include "framework/tweener/IAnchoredPositionTweener.h"
 #include "framework/tweener/TweenerBehaviour.h"
-#include "framework/ui/UIBaseBehaviour.h"
+#include "framework/ui/widgets/UIBaseBehaviour.h"
 
 namespace Vesk::Tweener {
 

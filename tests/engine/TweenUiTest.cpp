@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "tests/engine/UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/UiShapes.h"
+#include "engine/ui/core/EventSystem.h"
+#include "engine/ui/draw/UiShapes.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 
 using namespace Engine;
 

@@ -1,12 +1,12 @@
 #pragma once
 // A clean world with a portrait screen of the canvas scaler's reference size (one canvas unit is
 // one pixel), and helpers to build UI objects for the UI toolkit's tests.
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/Screen.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/widgets/Image.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/core/EventSystem.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/core/RectMask.h"
+#include "engine/ui/widgets/Button.h"
 #include "tests/support/HeadlessFixture.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiShapes.h"
+#include "engine/ui/draw/UiShapes.h"
+#include "engine/ui/widgets/Image.h"
 
 #include <SDL.h>
 

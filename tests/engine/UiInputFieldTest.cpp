@@ -3,9 +3,9 @@
 #include "tests/engine/UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/EventSystem.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/Text.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 #include "tests/engine/UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/core/ContentSizeFitter.h"
+#include "engine/ui/core/LayoutElement.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "tests/engine/UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/core/EventSystem.h"
+#include "engine/ui/core/RectMask.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 using namespace Engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/ShineEffect.h"
+#include "engine/ui/draw/ShineEffect.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 
 using namespace Engine;
 

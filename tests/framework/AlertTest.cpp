@@ -1,20 +1,20 @@
 // The alert toast on the fixed clock: where it goes and when it comes back, the icon of each
 // type, a second notice while one shows, a tap, a toast that waits for its tap, the slide through
 // a tweener, and the toast as the provider the service wrappers find.
-#include "framework/ui/Alert.h"
+#include "framework/ui/alert/Alert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/AlertService.h"
 #include "framework/tweener/AnchoredPositionTweener.h"
-#include "framework/ui/AlertModel.h"
-#include "framework/ui/AlertView.h"
-#include "framework/ui/GameAlertModel.h"
+#include "framework/ui/alert/AlertModel.h"
+#include "framework/ui/alert/AlertView.h"
+#include "framework/ui/alert/GameAlertModel.h"
 #include "tests/support/WorldFixture.h"
 
 #include <SDL.h>

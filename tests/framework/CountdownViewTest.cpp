@@ -1,10 +1,10 @@
-#include "framework/ui/CountdownView.h"
+#include "framework/ui/widgets/CountdownView.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/timers/Countdown.h"
 #include "framework/timers/TimerManager.h"
-#include "framework/ui/TimeSpanFormat.h"
+#include "framework/ui/widgets/TimeSpanFormat.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/ui/accessory/CounterText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/serialization/KeyValueDataStorage.h"
-#include "framework/ui/RateUsPrefsData.h"
+#include "framework/ui/rateus/RateUsPrefsData.h"
 
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TempPrefs.h"

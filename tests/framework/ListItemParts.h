@@ -2,11 +2,11 @@
 // List entries for the widget tests: an object with a button, a label and a selected picture,
 // built inactive so that the scene wiring is in place before the entry wakes.
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/ListViewItem.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "framework/ui/lists/ListViewItem.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // The popup stack on the fixed clock: templates by class name and the error for a missing one,
 // stacking with only the top popup shown, the shared glass and its taps (closable from outside or
 // not, one popup per tap), Close with and without popups, and the order of Closed listeners.
-#include "framework/ui/PopupManager.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

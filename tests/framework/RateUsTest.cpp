@@ -2,22 +2,22 @@
 // waits for a star, ratings below and from the minimum (store page or not), Later and the launch
 // counter, the localized dialog with its opening and closing waits, and a rated app that never
 // asks again.
-#include "framework/ui/RateUs.h"
+#include "framework/ui/rateus/RateUs.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/system/DeviceClock.h"
 #include "engine/system/SystemInfo.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/serialization/JsonPrefs.h"
-#include "framework/ui/RateUsEx.h"
-#include "framework/ui/RateUsView.h"
-#include "framework/ui/Rating.h"
+#include "framework/ui/rateus/RateUsEx.h"
+#include "framework/ui/rateus/RateUsView.h"
+#include "framework/ui/rateus/Rating.h"
 #include "tests/support/TempPrefs.h"
 #include "tests/support/WorldFixture.h"
 

@@ -1,6 +1,6 @@
 #include "framework/extensions/RectTransformExtensions.h"
 #include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "framework/tweener/IAnchoredPositionTweener.h"
 #include "tests/support/WorldFixture.h"
 

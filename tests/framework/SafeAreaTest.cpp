@@ -1,7 +1,7 @@
-#include "framework/ui/SafeArea.h"
+#include "framework/ui/widgets/SafeArea.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/Screen.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

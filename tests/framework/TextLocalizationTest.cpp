@@ -2,8 +2,8 @@
 // left alone without a key, and not refreshed by a later change of language.
 #include "framework/localization/TextLocalization.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "tests/support/WorldFixture.h"
 

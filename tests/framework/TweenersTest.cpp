@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "framework/tweener/AnchoredPositionTweener.h"
 #include "framework/tweener/PositionTweener.h"
 #include "framework/tweener/ScaleTweener.h"

@@ -1,8 +1,8 @@
-#include "framework/ui/UIBaseBehaviour.h"
+#include "framework/ui/widgets/UIBaseBehaviour.h"
 #include "engine/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/core/RectTransform.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // The Text it writes is the one on its own object, added when the object has none.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "framework/ui/UIBaseBehaviour.h"
+#include "framework/ui/widgets/UIBaseBehaviour.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,78 @@
+#include "engine/ui/draw/UiPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f));
+}
+} // namespace
+
+Rect UiPainter::ToScreen(const Rect& world) const {
+    Vector3 a = _worldToScreen.Apply({world.x, world.y, 0});
+    Vector3 b = _worldToScreen.Apply({world.xMax(), world.yMax(), 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void UiPainter::SetClip(const std::optional<Rect>& clip) {
+    _clip = clip;
+    if (!_renderer) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // Rounded outwards so a mask on fractional pixels never cuts off a row it partly covers.
+    int x0 = static_cast<int>(std::floor(clip->x));
+    int x1 = static_cast<int>(std::ceil(clip->xMax()));
+    int top = static_cast<int>(std::floor(_height - clip->yMax()));
+    int bottom = static_cast<int>(std::ceil(_height - clip->y));
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // SDL treats an empty rectangle as "no clip"
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void UiPainter::DrawTriangles(SDL_Texture* texture, const Affine2D& toWorld,
+                              const std::vector<UiVertex>& vertices, const std::vector<int>& indices,
+                              bool additive) {
+    if (!_renderer || vertices.empty() || indices.empty()) return;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    Affine2D toScreen = _worldToScreen * toWorld;
+    for (const UiVertex& v : vertices) {
+        Vector3 p = toScreen.Apply({v.Position.x, v.Position.y, 0});
+        out.push_back({{p.x, static_cast<float>(_height) - p.y},
+                       {ToByte(v.Tint.r), ToByte(v.Tint.g), ToByte(v.Tint.b), ToByte(v.Tint.a)},
+                       {v.Uv.x, v.Uv.y}});
+    }
+    SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+        // Sprites are shared with the world's renderers, which tint through the texture.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
+    }
+    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void UiPainter::DrawQuad(SDL_Texture* texture, const Affine2D& toWorld, const Rect& local, const Rect& uv,
+                         Color tint) {
+    // uv's y runs down the texture (row 0 at the top), local y runs up.
+    std::vector<UiVertex> v{
+        {{local.x, local.y}, {uv.x, uv.yMax()}, tint},
+        {{local.x, local.yMax()}, {uv.x, uv.y}, tint},
+        {{local.xMax(), local.yMax()}, {uv.xMax(), uv.y}, tint},
+        {{local.xMax(), local.y}, {uv.xMax(), uv.yMax()}, tint},
+    };
+    DrawTriangles(texture, toWorld, v, {0, 1, 2, 0, 2, 3});
+}
+
+} // namespace Engine

@@ -1,9 +1,0 @@
-#include "framework/ui/PopupView.h"
-
-namespace Vesk::UI {
-
-void PopupView::OnClose() {
-    if (Closed.HasListeners()) Closed.Raise();
-}
-
-} // namespace Vesk::UI
