@@ -256,6 +256,34 @@ TEST_F(PopupManagerTest, SameClassTwiceStacksTwoInstancesClosedSeparately) {
     EXPECT_EQ(ContainerChildren(), 0u);
 }
 
+// A popup under the top one that asks to close (a routine of its own, a timer) leaves alone: the
+// top stays on top and shown, with the glass and its tap response as they were.
+TEST_F(PopupManagerTest, APopupBelowTheTopThatAsksToCloseClosesOnlyItself) {
+    auto* lowest = Manager().Show<QuizPopupView>(false);
+    auto* middle = Manager().Show<QuizPopupView>(false);
+    auto* top = Manager().Show<NoticePopupView>(true);
+    int middleClosed = 0;
+    middle->Closed.Add([&] { ++middleClosed; });
+    middle->OnClose();
+    EXPECT_EQ(middleClosed, 1);
+    EXPECT_EQ(Manager().GetPopups(), (std::vector<IPopupView*>{top, lowest}));
+    EXPECT_TRUE(top->Visibility());
+    EXPECT_FALSE(lowest->Visibility());
+    EXPECT_TRUE(GlassOn());
+    EXPECT_TRUE(Manager().IsGlassClosing());
+    RunFrames(1);
+    EXPECT_EQ(ContainerChildren(), 2u);
+
+    // The stack goes on as usual: the top closes and the lowest comes back.
+    TapGlass();
+    EXPECT_EQ(Manager().GetPopups(), std::vector<IPopupView*>{lowest});
+    EXPECT_TRUE(lowest->Visibility());
+    EXPECT_FALSE(Manager().IsGlassClosing());
+    lowest->OnClose();
+    EXPECT_TRUE(Manager().GetPopups().empty());
+    EXPECT_FALSE(GlassOn());
+}
+
 TEST_F(PopupManagerTest, GetPopupsOfAnEmptyStackIsEmpty) {
     EXPECT_TRUE(Manager().GetPopups().empty());
 }

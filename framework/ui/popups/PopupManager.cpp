@@ -75,7 +75,10 @@ PopupView* PopupManager::ShowChecked(std::string_view typeName, bool isClosedOut
         throw std::bad_cast();
     }
 
-    Engine::EventToken token = view->Closed.Add([this] { Close(); });
+    // A popup's request closes that popup: the top one through Close, one further down by itself.
+    Engine::EventToken token = view->Closed.Add([this, popup = Engine::Ref<PopupView>(view)] {
+        if (PopupView* asking = popup.Get()) Popup_Closed(*asking);
+    });
     if (Engine::Image* glass = _glassImage.Get()) glass->SetEnabled(true);
     PopupViewData data(view, isClosedOutside, token);
     ShowTop(data);
@@ -106,6 +109,23 @@ void PopupManager::Close() {
         return;
     }
     ShowTop(_stack.back());
+}
+
+void PopupManager::Popup_Closed(PopupView& popup) {
+    if (!_stack.empty() && _stack.back().View() == &popup) {
+        Close();
+        return;
+    }
+    // Below the top it is hidden already: taking it out leaves the top, its visibility and the
+    // glass's tap response as they were.
+    for (auto it = _stack.begin(); it != _stack.end(); ++it) {
+        if (it->View() != &popup) continue;
+        const Engine::EventToken token = it->CloseToken();
+        _stack.erase(it);
+        popup.Closed.Remove(token);
+        popup.Destruct();
+        return;
+    }
 }
 
 std::vector<IPopupView*> PopupManager::GetPopups() const {

@@ -7,8 +7,9 @@
 // Show loads the template bearing the class's short name under the container, shows it above the
 // one shared dimming glass and hides the popup below (its canvases off, its object still active,
 // so its state lives on until it is on top again). Close destroys the top popup and shows the next
-// one again, or turns the glass off when none is left. The glass swallows presses aimed at the
-// screen beneath; while the top popup was shown closable from outside, a tap on it asks that
+// one again, or turns the glass off when none is left. A popup's own OnClose closes that popup:
+// the top one as Close does, one further down by itself, leaving the top as it is. The glass swallows presses
+// aimed at the screen beneath; while the top popup was shown closable from outside, a tap on it asks that
 // popup, and only that one, to close (OnClose), exactly as its own close button would.
 //
 // The scene holds the manager on a rectangle under the UI's root canvas with its model; the glass
@@ -81,6 +82,7 @@ private:
     // The glass's tap response follows the popup that has just come on top.
     void ShowTop(const PopupViewData& data);
     void Glass_Click();
+    void Popup_Closed(PopupView& popup);
 
     std::shared_ptr<PopupModel> _model;
     std::vector<PopupViewData> _stack; // back is the top
