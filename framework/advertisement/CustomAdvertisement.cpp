@@ -120,15 +120,20 @@ void CustomAdvertisement::LoadRewardedVideo() {
 void CustomAdvertisement::ShowInterstitial(InterstitialRequestPtr request) {
     if (!IsInterstitialReady()) return;
     _interstitialRequest = request;
-    TakeOldest(_loadedInterstitial)->ShowAd();
+    IInterstitialFormat* format = TakeOldest(_loadedInterstitial);
+    // The show is announced before the network is asked: a network that turns it down inside
+    // ShowAd reports its outcome after the notice, never before (the game mutes on the notice and
+    // unmutes on the outcome).
     OnInterstitialAdShowed(std::move(request));
+    format->ShowAd();
 }
 
 void CustomAdvertisement::ShowRewardedVideo(RewardRequestPtr request) {
     if (!IsRewardedVideoReady()) return;
     _rewardRequest = request;
-    TakeOldest(_loadedRewarded)->ShowAd();
+    IRewardedFormat* format = TakeOldest(_loadedRewarded);
     OnRewardedVideoAdShowed(std::move(request));
+    format->ShowAd();
 }
 
 void CustomAdvertisement::OnInterstitialLoaded(IInterstitialFormat& format) {
@@ -144,9 +149,11 @@ void CustomAdvertisement::OnInterstitialClosed(IInterstitialFormat& format) {
     format.LoadAd();
 }
 
-void CustomAdvertisement::OnInterstitialShowFailed(IInterstitialFormat&) {
-    // The request stays remembered; the format is not reloaded.
+void CustomAdvertisement::OnInterstitialShowFailed(IInterstitialFormat& format) {
+    // The request stays remembered. The format loads again: it left the queue for the show, and
+    // would otherwise never be offered again.
     OnInterstitialAdResult(InterstitialResult::ShowFailed, _interstitialRequest);
+    format.LoadAd();
 }
 
 void CustomAdvertisement::OnInterstitialLoadFailed(IInterstitialFormat& format) {
@@ -169,8 +176,16 @@ void CustomAdvertisement::OnRewardedClosed(IRewardedFormat& format) {
     OnRewardedVideoAdResult(rewarded ? RewardedResult::Rewarded : RewardedResult::Closed, request);
 }
 
-void CustomAdvertisement::OnRewardedShowFailed(IRewardedFormat&) {
+void CustomAdvertisement::OnRewardedShowFailed(IRewardedFormat& format) {
+    format.LoadAd();
+    // The listeners hear of it without the request, as the networks report it; the caller who
+    // asked for the video still learns it will not pay, through its Failed, and the request and
+    // the reward flag go with the failed show so that a stray close later settles nothing.
+    RewardRequestPtr request = std::move(_rewardRequest);
+    _rewardRequest.reset();
+    _isRewarded = false;
     OnRewardedVideoAdResult(RewardedResult::ShowFailed, nullptr);
+    if (request && request->Failed()) request->Failed()();
 }
 
 void CustomAdvertisement::OnRewardedLoadFailed(IRewardedFormat& format) {

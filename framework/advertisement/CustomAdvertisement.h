@@ -2,8 +2,9 @@
 // The mediating back-end over the scene's ad networks. Init listens to every network's
 // interstitial and rewarded formats and loads them all at once; whichever reports Loaded first
 // is queued first and shown first. A format is queued again each time it reports Loaded and
-// leaves the queue only when shown; it reloads at once after it closes, and 5 s after a failed
-// load, for as long as it fails. The banner comes from the first network in the list that has one.
+// leaves the queue only when shown; it reloads at once after it closes or fails to show, and 5 s
+// after a failed load, for as long as it fails. A show is announced before the network is asked. The banner
+// comes from the first network in the list that has one.
 //
 // One interstitial request and one rewarded request are remembered: those of the ads on screen.
 #include "engine/core/Ref.h"

@@ -38,7 +38,11 @@ public:
         journal.push_back(GetGameObject().Name() + " interstitial LoadAd");
         if (failEveryLoad) LoadFailed.Raise(*this, "no fill");
     }
-    void ShowAd() override { journal.push_back(GetGameObject().Name() + " interstitial ShowAd"); }
+    bool failEveryShow = false; // a network that turns a show down at once, inside ShowAd
+    void ShowAd() override {
+        journal.push_back(GetGameObject().Name() + " interstitial ShowAd");
+        if (failEveryShow) ShowFailed.Raise(*this, "cannot show");
+    }
     void DestroyAd() override { journal.push_back(GetGameObject().Name() + " interstitial DestroyAd"); }
 };
 
@@ -49,7 +53,11 @@ public:
         journal.push_back(GetGameObject().Name() + " rewarded LoadAd");
         if (failEveryLoad) LoadFailed.Raise(*this, "no fill");
     }
-    void ShowAd() override { journal.push_back(GetGameObject().Name() + " rewarded ShowAd"); }
+    bool failEveryShow = false;
+    void ShowAd() override {
+        journal.push_back(GetGameObject().Name() + " rewarded ShowAd");
+        if (failEveryShow) ShowFailed.Raise(*this, "cannot show");
+    }
 };
 
 class FakeNetwork : public Advertisement<FakeBanner, FakeInterstitial, FakeRewarded> {};
@@ -162,8 +170,8 @@ TEST_F(CustomAdvertisements, TheFirstNetworkToLoadIsShownFirst) {
     auto first = InterstitialFor("one");
     ads->ShowInterstitial(first);
     ads->ShowInterstitial(InterstitialFor("two"));
-    EXPECT_EQ(Since(mark), (Lines{"B interstitial ShowAd", "showed interstitial one", "A interstitial ShowAd",
-                                  "showed interstitial two"}));
+    EXPECT_EQ(Since(mark), (Lines{"showed interstitial one", "B interstitial ShowAd",
+                                  "showed interstitial two", "A interstitial ShowAd"}));
     EXPECT_FALSE(ads->IsInterstitialReady());
 }
 
@@ -289,7 +297,9 @@ TEST_F(CustomAdvertisements, BannerComesFromTheFirstPresentNetworkThatHasOneAndH
     EXPECT_EQ(Since(mark), (Lines{"B banner DestroyAd", "C banner DestroyAd"}));
 }
 
-TEST_F(CustomAdvertisements, RewardedShowFailureComesWithoutRequestAndLeavesItUncompleted) {
+// A show failure is reported to the listeners without the video's request, as the networks'
+// notices come; the caller still hears of it through Failed, once, and the format loads again.
+TEST_F(CustomAdvertisements, RewardedShowFailureRunsTheRequestsFailedOnceAndReloads) {
     auto* ads = Make({{"A"}});
     ads->Init();
     FakeRewarded* a = Rewarded(ads, "A");
@@ -298,11 +308,15 @@ TEST_F(CustomAdvertisements, RewardedShowFailureComesWithoutRequestAndLeavesItUn
     size_t mark = journal.size();
     a->ShowFailed.Raise(*a, "cannot show");
     RunFrames(1);
-    EXPECT_EQ(Since(mark), (Lines{"rewarded ShowFailed none"}));
-    EXPECT_FALSE(ads->IsRewardedVideoReady()) << "a format whose show failed is not reloaded";
+    EXPECT_EQ(Since(mark), (Lines{"A rewarded LoadAd", "rewarded ShowFailed none", "failed continue"}));
+
+    // The request went with the failed show: a stray close afterwards fails nothing again.
+    mark = journal.size();
+    a->Closed.Raise(*a);
+    EXPECT_EQ(Since(mark), (Lines{"A rewarded LoadAd", "rewarded Closed none"}));
 }
 
-TEST_F(CustomAdvertisements, InterstitialShowFailureCompletesTheRequest) {
+TEST_F(CustomAdvertisements, InterstitialShowFailureCompletesTheRequestAndReloads) {
     auto* ads = Make({{"A"}});
     ads->Init();
     FakeInterstitial* a = Interstitial(ads, "A");
@@ -310,7 +324,48 @@ TEST_F(CustomAdvertisements, InterstitialShowFailureCompletesTheRequest) {
     ads->ShowInterstitial(InterstitialFor("level"));
     size_t mark = journal.size();
     a->ShowFailed.Raise(*a, "cannot show");
-    EXPECT_EQ(Since(mark), (Lines{"interstitial ShowFailed level", "completed level"}));
+    EXPECT_EQ(Since(mark),
+              (Lines{"interstitial ShowFailed level", "completed level", "A interstitial LoadAd"}));
+}
+
+// The game mutes its sound when an ad is shown and unmutes it on the outcome: a network that turns
+// the show down inside ShowAd must still be heard of in that order, or the sound stays muted.
+TEST_F(CustomAdvertisements, ANetworkThatFailsAtOnceIsReportedAfterTheShowNotice) {
+    struct Case {
+        const char* name;
+        bool interstitial;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"interstitial",
+         true,
+         {"showed interstitial level", "A interstitial ShowAd", "interstitial ShowFailed level",
+          "completed level", "A interstitial LoadAd"}},
+        {"rewarded",
+         false,
+         {"showed rewarded booster", "A rewarded ShowAd", "A rewarded LoadAd", "rewarded ShowFailed none",
+          "failed booster"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::Engine::World::Reset();
+        journal.clear();
+        auto* ads = Make({{"A"}});
+        ads->Init();
+        size_t mark = journal.size();
+        if (c.interstitial) {
+            FakeInterstitial* a = Interstitial(ads, "A");
+            a->failEveryShow = true;
+            a->Loaded.Raise(*a);
+            ads->ShowInterstitial(InterstitialFor("level"));
+        } else {
+            FakeRewarded* a = Rewarded(ads, "A");
+            a->failEveryShow = true;
+            a->Loaded.Raise(*a);
+            ads->ShowRewardedVideo(RewardFor("booster"));
+        }
+        EXPECT_EQ(Since(mark), c.expected);
+    }
 }
 
 TEST_F(CustomAdvertisements, AFormatLoadedTwiceStandsTwiceInItsQueue) {
@@ -324,8 +379,8 @@ TEST_F(CustomAdvertisements, AFormatLoadedTwiceStandsTwiceInItsQueue) {
     ASSERT_TRUE(ads->IsRewardedVideoReady());
     ads->ShowRewardedVideo(RewardFor("two"));
     EXPECT_FALSE(ads->IsRewardedVideoReady());
-    EXPECT_EQ(Since(mark), (Lines{"A rewarded ShowAd", "showed rewarded one", "A rewarded ShowAd",
-                                  "showed rewarded two"}));
+    EXPECT_EQ(Since(mark), (Lines{"showed rewarded one", "A rewarded ShowAd", "showed rewarded two",
+                                  "A rewarded ShowAd"}));
 }
 
 TEST_F(CustomAdvertisements, ACallbackThatShowsTheNextVideoKeepsItsRequest) {
