@@ -80,6 +80,7 @@ void GameMode::Bind(const std::vector<Item*>& tiles) {
 
 void GameMode::Begin() {
     _isStarted = false;
+    _isSucceedReported = false;
     Creator* creator = _creator.Get();
     creator->Initialize(_step);
     Bind(creator->GetItems());

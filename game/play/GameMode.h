@@ -224,6 +224,8 @@ private:
     bool _interactable = true;
     bool _isGameCompleted = false;
     bool _isStarted = false;
+    // The won level's completion has been reported; Continue and Begin clear it.
+    bool _isSucceedReported = false;
     // A special item's run ended while a guarded routine ran: the board settles once that ends.
     bool _settleAfterRoutine = false;
     int32_t _mandatoryHeight = 0;

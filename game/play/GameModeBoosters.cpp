@@ -53,6 +53,7 @@ bool GameMode::RemoveItems(std::vector<Item*> items, std::function<void()> callb
 
 void GameMode::Continue() {
     _isGameCompleted = false;
+    _isSucceedReported = false;
 }
 
 void GameMode::Shake() {

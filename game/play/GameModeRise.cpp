@@ -112,13 +112,23 @@ Engine::Routine GameMode::CreateItems() {
 }
 
 Engine::Routine GameMode::GameSucceed() {
+    // The settlings after the last special items may come back here once the level has completed:
+    // the completion is reported once.
+    if (_isSucceedReported) co_return;
     std::vector<Engine::Ref<BoosterItem>> specials;
     if (Creator* creator = _creator.Get())
         for (BoosterItem* item : creator->GetItems<BoosterItem>())
             if (!dynamic_cast<RainbowItem*>(item)) specials.emplace_back(item);
     if (!_isGameCompleted) co_yield GameCompleting(true);
-    // A special item already gone off reports its end on its own and could not be set off again:
-    // waiting for it would hold the level's end for ever.
+    // A special item already gone off cannot be set off again, and its end may start no settling:
+    // it is let finish here instead of being waited for through its run.
+    auto settled = [specials] {
+        for (const Engine::Ref<BoosterItem>& item : specials)
+            if (BoosterItem* live = item.Get(); live && live->IsExecuted() && !live->IsCompleted())
+                return false;
+        return true;
+    };
+    if (!settled()) co_yield Engine::Wait::Until(settled);
     BoosterItem* next = nullptr;
     for (const Engine::Ref<BoosterItem>& item : specials)
         if (BoosterItem* live = item.Get(); live && !live->IsExecuted()) {
@@ -127,6 +137,7 @@ Engine::Routine GameMode::GameSucceed() {
         }
     if (!next) {
         co_yield Engine::Wait::Seconds(CompletedWait);
+        _isSucceedReported = true;
         co_yield GameCompleted(true);
         co_return;
     }

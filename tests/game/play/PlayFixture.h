@@ -345,6 +345,23 @@ protected:
         RunFrames(1);
     }
 
+    // Every drop the player could make now: the cell of a block's first tile and a column offset.
+    std::vector<std::pair<Coord, int32_t>> LegalMoves() const {
+        std::vector<std::pair<Coord, int32_t>> moves;
+        const ModifiedGrid& grid = Board->Grid();
+        auto open = [&](Coord c) { return grid.IsValid(c) && !Board->FindItem(c.x, c.y); };
+        for (const std::vector<Item*>& block : Board->GetBlocks()) {
+            if (block.empty() || !block.front()->IsEnabled() || !block.front()->Interactable) continue;
+            const Coord first = Board->GetCoord(block.front());
+            const Coord last = Board->GetCoord(block.back());
+            for (int32_t dx = -1; open(Coord(first.x + dx, first.y)); --dx)
+                moves.push_back({first, dx});
+            for (int32_t dx = 1; open(Coord(last.x + dx, last.y)); ++dx)
+                moves.push_back({first, dx});
+        }
+        return moves;
+    }
+
     // "ab.c" per row: the pictures of the board by cell ('.' empty, '#' hole, 'X' other kinds).
     std::string Picture() const {
         std::string text;
