@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/CoroutineManager.h"
-#include "game/board/items/AnchoredItem.h"
 #include "game/board/container/CreatorItem.h"
-#include "game/board/items/IDamageable.h"
 #include "game/board/container/ItemFactory.h"
+#include "game/board/items/AnchoredItem.h"
+#include "game/board/items/IDamageable.h"
 #include "game/board/items/ItemPictures.h"
 #include "game/board/records/SpriteItemData.h"
 
@@ -67,11 +67,13 @@ void Creator::ChangeItemPosition(Item* item, Coord coord) {
 
 void Creator::RemoveItem(Item* item) {
     if (!item || item->IsDestroyed()) return;
-    const bool inCell =
-        std::any_of(_items.begin(), _items.end(), [item](const auto& e) { return e.second == item; });
-    if (!inCell) return;
-    const Coord cell = CellOf(item);
-    RemoveItem(cell.x, cell.y);
+    // The cell the tile is keyed in, not the one under its position: a tile thrown off the board
+    // on a loss flies over other cells, whose tiles must stay.
+    for (auto& entry : _items)
+        if (entry.second == item) {
+            entry.second = nullptr;
+            return;
+        }
 }
 
 void Creator::RemoveItem(int32_t x, int32_t y) {

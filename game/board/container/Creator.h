@@ -17,10 +17,10 @@
 #include "engine/core/Routine.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Coord.h"
-#include "game/board/records/BlockData.h"
 #include "game/board/container/CreatorItemEventArgs.h"
 #include "game/board/items/Item.h"
 #include "game/board/layout/ModifiedGrid.h"
+#include "game/board/records/BlockData.h"
 
 #include <array>
 #include <cstdint>
@@ -87,7 +87,7 @@ public:
 
     // Puts a tile into a cell (replacing whatever it held) without emptying its old cell.
     void ChangeItemPosition(Item* item, Coord coord);
-    // Empties the cell of the tile's position, when the tile lives and stands in a cell.
+    // Empties the cell the tile is keyed in, when the tile lives and stands in a cell.
     void RemoveItem(Item* item);
     void RemoveItem(int32_t x, int32_t y);
 
