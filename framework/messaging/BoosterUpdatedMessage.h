@@ -4,7 +4,4 @@ namespace Vesk::Quillo {
 
 struct BoosterUpdatedMessage {};
 
-// A further message of the booster channel, kept for screens that may want it; nothing sends it.
-struct BoosterRewardedMessage {};
-
 } // namespace Vesk::Quillo
