@@ -23,7 +23,7 @@ std::unique_ptr<LevelData> ReadDefinition(int32_t id) {
     if (auto level = LevelManager::GetLevel(id)) return level;
     // The ID is the player's progress: a level whose definition cannot be read is generated for
     // the same ID, so a level 37 whose file is broken or missing never becomes level 1 for good.
-    Engine::Log::Error(
+    Engine::Log::Warning(
         Engine::Format("Level {0} could not be read; a generated level {0} is played instead.", id));
     return LevelManager::RandomLevel(id);
 }
