@@ -19,6 +19,8 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/UiFactory.h"
+#include "game/board/planner/RandomLevel.h"
+#include "game/data/rewards/EndOfLevelRewards.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -248,6 +250,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     return App::Run(parsed.Options, [] {
+        // Before anything reads the player's level: levels beyond the files (or whose file cannot
+        // be read) are generated, and levels without rewards of their own take the reward table's.
+        Vesk::Quillo::RandomLevel::Install();
+        Vesk::Quillo::EndOfLevelRewards::Install();
         SceneManager::AddScene("Boot", &BuildBootScene);
         SceneManager::LoadSceneImmediate(0);
     });

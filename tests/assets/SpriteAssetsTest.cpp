@@ -94,7 +94,8 @@ std::vector<std::string> ExpectedSprites() {
           "VibrationOff", "Check",   "Plus",     "ArrowRight",      "ArrowLeft",    "Question",
           "Images",       "Shop",    "Video",    "NoAds",           "Star",         "Coin",
           "Key",          "Lock",    "Chest",    "ChestOpen",       "Crown",        "Gift",
-          "Heart",        "Shuffle", "Hammer",   "RemoveSameItems", "ChangeImages", "RemoveTopItems"})
+          "Heart",        "Shuffle", "Hammer",   "RemoveSameItems", "ChangeImages", "RemoveTopItems",
+          "PictureSet"})
         names.push_back(std::string("Icon") + icon);
     for (const char* particle : {"Dot", "Glow", "Spark", "Star", "Ring", "Smoke", "Confetti", "Square",
                                  "Shard", "Chip", "Pebble", "Drop", "Bolt", "Flame", "Heart"})

@@ -169,6 +169,19 @@ void DrawGift(Canvas& c) {
     c.Fill(Circle({64, 38}, 8), Solid(Darker(Palette::Gold, 0.1f)));
 }
 
+// A reward's new picture set: a framed picture of hills under a sun, with a second one behind it.
+void DrawPictureSet(Canvas& c) {
+    Shape back = RoundedBox(36, 14, 116, 80, 10).Rotated(12, C);
+    DrawGlossy(c, back, {.Base = Palette::Purple, .Rim = 3.5f, .Gloss = 0.3f}, 10, 92);
+    Shape frame = RoundedBox(12, 40, 100, 114, 10);
+    DrawGlossy(c, frame, {.Base = Palette::Gold, .Rim = 3.5f, .RimDarken = 0.5f, .Gloss = 0.3f}, 40, 114);
+    Shape picture = RoundedBox(22, 50, 90, 104, 4);
+    c.Fill(picture, LinearGradient({0, 50}, {0, 104}, Hex("#7FD3FF"), Hex("#CDEEFF")));
+    c.Fill(Circle({74, 64}, 8) & picture, Solid(Hex("#FFE066")));
+    Shape hills = Polygon({{18, 108}, {44, 72}, {62, 94}, {74, 82}, {96, 108}}) & picture;
+    c.Fill(hills, LinearGradient({0, 72}, {0, 104}, Palette::Green, Darker(Palette::Green, 0.25f)));
+}
+
 void DrawHeart(Canvas& c) {
     Shape heart = Circle({44, 50}, 26) | Circle({84, 50}, 26);
     heart = heart.SmoothUnion(Polygon({{20, 60}, {108, 60}, {64, 110}}).Offset(2), 8);
@@ -312,6 +325,7 @@ void AddIconSprites(std::vector<SpriteSpec>& sprites) {
     sprites.push_back(Icon("Crown", DrawCrown));
     sprites.push_back(Icon("Gift", DrawGift));
     sprites.push_back(Icon("Heart", DrawHeart));
+    sprites.push_back(Icon("PictureSet", DrawPictureSet));
     // The five boosters, named as the booster kinds are.
     sprites.push_back(Icon("Shuffle", DrawShuffle));
     sprites.push_back(Icon("Hammer", DrawHammer));

@@ -11,6 +11,7 @@ namespace Vesk::Quillo {
 
 enum class GridType : int32_t;
 enum class BlockType : int32_t;
+enum class ItemType : int32_t;
 enum class BoosterType : int32_t;
 enum class GameModeType : int32_t;
 enum class ExplodeType : int32_t;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"
 #include "framework/io/FileSystem.h"
+#include "game/data/progress/BoosterClasses.h"
 #include "game/data/progress/PlayerData.h"
 
 #include <exception>
@@ -75,6 +76,13 @@ std::vector<BoosterType> GameConfiguration::GetDefaultBoosterTypes() {
     return boosters ? *boosters : std::vector<BoosterType>{};
 }
 
+std::vector<std::type_index> GameConfiguration::GetDefaultBoosters() {
+    std::vector<std::type_index> classes;
+    for (BoosterType type : GetDefaultBoosterTypes())
+        classes.push_back(BoosterClasses::ClassOf(type));
+    return classes;
+}
+
 int32_t GameConfiguration::GetInitialBoosterCount(BoosterType type) {
     return GetInitialBoosterCount(type, PlayerData::Purchase().IsVIP());
 }
@@ -93,6 +101,10 @@ int32_t GameConfiguration::GetExtraBoosterCount(BoosterType type, bool isVIP) {
     const GameConfigurationData& data = Instance();
     if (isVIP) return data.DailyBoosterAmount();
     return BoosterCount(data.BoosterAmountAfterRewardedAd(), "BoosterAmountAfterRewardedAd", type);
+}
+
+int32_t GameConfiguration::GetExtraBoosterCount(const std::type_info& boosterClass) {
+    return GetExtraBoosterCount(BoosterClasses::RequireTypeOf(boosterClass));
 }
 
 const std::vector<BlockType>& GameConfiguration::GetDifficultyRate(int32_t difficulty) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Vesk::Quillo {
@@ -29,12 +31,17 @@ public:
     // The configured default boosters in list order (turning them into booster classes is the
     // booster room's business); empty when the asset lists none.
     static std::vector<BoosterType> GetDefaultBoosterTypes();
+    // The same as booster classes (BoosterClasses), in list order.
+    static std::vector<std::type_index> GetDefaultBoosters();
     // A VIP gets the daily amount; else the single entry's amount for the type, 1 without one.
     // The one-argument forms ask the player's purchase record whether the player is VIP.
     static int32_t GetInitialBoosterCount(BoosterType type);
     static int32_t GetExtraBoosterCount(BoosterType type);
     static int32_t GetInitialBoosterCount(BoosterType type, bool isVIP);
     static int32_t GetExtraBoosterCount(BoosterType type, bool isVIP);
+    // The same for the kind a booster class stands for; any other class throws
+    // std::invalid_argument with its name followed by " must be Booster Type.".
+    static int32_t GetExtraBoosterCount(const std::type_info& boosterClass);
     // Entry difficulty when it exists, else entry 0. Throws ConfigurationError without entries.
     static const std::vector<BlockType>& GetDifficultyRate(int32_t difficulty);
 

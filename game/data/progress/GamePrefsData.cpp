@@ -10,9 +10,10 @@ void GamePrefsData::SetKeyCount(int32_t value) {
 }
 
 void GamePrefsData::OnReaded() {
-    if (_keyCount >= 0) return;
-    Engine::Log::Warning(Engine::Format("{0}: stored KeyCount {1} is negative; the player holds no keys.",
-                                        FullTypeName(), _keyCount));
+    if (_keyCount >= 0 && _keyCount <= MaxKeyCount) return;
+    Engine::Log::Warning(
+        Engine::Format("{0}: stored KeyCount {1} is outside 0 to {2}; the player holds no keys.",
+                       FullTypeName(), _keyCount, MaxKeyCount));
     SetKeyCount(0);
 }
 

@@ -12,12 +12,15 @@ class GamePrefsData : public Serialization::PrefsData {
 public:
     QUILLO_TYPE_NAME("Vesk.Quillo.GamePrefsData")
 
+    // Far more keys than a player can win; a stored count beyond it is not the player's.
+    static constexpr int32_t MaxKeyCount = 1'000'000;
+
     PropertyChangedEvent PropertyChanged;
 
     int32_t KeyCount() const { return _keyCount; }
     void SetKeyCount(int32_t value);
 
-    // A stored negative count is logged and read as no keys.
+    // A stored count outside 0 to MaxKeyCount is logged and read as no keys.
     void OnReaded() override;
 
     template <class V> void Fields(V& v) { v("KeyCount", _keyCount); }

@@ -72,6 +72,30 @@ bool LevelData::Repair(std::string_view where) {
         Goals.erase(std::remove(Goals.begin(), Goals.end(), nullptr), Goals.end());
         changed = true;
     }
+    for (const auto& goal : Goals) {
+        auto step = std::dynamic_pointer_cast<StepEndedGoal>(goal);
+        if (!step || (step->NumberOfSteps >= 1 && step->NumberOfSteps <= MaxNumberOfSteps)) continue;
+        Engine::Log::Warning(Engine::Format(
+            "{0}: level {1}: a step goal of {2} steps is outside 1 to {3}; {4} used instead.", where, ID,
+            step->NumberOfSteps, MaxNumberOfSteps, StepEndedGoal::DefaultNumberOfSteps));
+        step->NumberOfSteps = StepEndedGoal::DefaultNumberOfSteps;
+        changed = true;
+    }
+    const LevelData defaults;
+    if (ImageDensity < 1 && ImageDensity != ShownImageDensity) {
+        Engine::Log::Warning(
+            Engine::Format("{0}: level {1}: ImageDensity {2} draws no picture; {3} used instead.", where, ID,
+                           ImageDensity, defaults.ImageDensity));
+        ImageDensity = defaults.ImageDensity;
+        changed = true;
+    }
+    if (MandatoryHeight < 0) {
+        Engine::Log::Warning(
+            Engine::Format("{0}: level {1}: MandatoryHeight {2} is negative; {3} used instead.", where, ID,
+                           MandatoryHeight, defaults.MandatoryHeight));
+        MandatoryHeight = defaults.MandatoryHeight;
+        changed = true;
+    }
     changed |= RepairKind(GridType, DefaultGrid, 0, GridTypeCount - 1, "GridType", where, ID);
     changed |= RepairKind(GameModeType, DefaultGameMode, MinGameModeType, MaxGameModeType, "GameModeType",
                           where, ID);

@@ -10,9 +10,9 @@
 // is an array of blocks, a block an array of item records or null. The board room reads them
 // into its block records; this room only carries them between files, records and the board.
 #include "engine/json/JsonConvert.h"
-#include "game/data/progress/ForwardTypes.h"
 #include "game/data/goals/Goal.h"
 #include "game/data/goals/GoalType.h"
+#include "game/data/progress/ForwardTypes.h"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +37,11 @@ public:
     static constexpr Quillo::GridType TutorialGrid = static_cast<Quillo::GridType>(0); // Grid6x6
     static constexpr Quillo::ExplodeType DefaultExplode = static_cast<Quillo::ExplodeType>(0);
     static constexpr Quillo::CollectType DefaultCollect = static_cast<Quillo::CollectType>(0);
+    // Every step's row is planned when a level is built, so a step goal beyond this is refused
+    // as outside data (it would plan rows without end).
+    static constexpr int32_t MaxNumberOfSteps = 10'000;
+    // -1 draws from the pictures shown before; 0 or below would draw from no picture.
+    static constexpr int32_t ShownImageDensity = -1;
 
     LevelData() = default;
     LevelData(const LevelData&) = delete;
@@ -69,8 +74,10 @@ public:
     std::shared_ptr<StepEndedGoal> FindStepGoal() const;
 
     // Outside data (level files, stored records) is checked here after reading: goals that read as
-    // nothing are dropped, and kinds naming no member of their enum are replaced by the
-    // defaults (or dropped from lists), each logged as a warning with where the level came from.
+    // nothing are dropped, kinds naming no member of their enum are replaced by the defaults (or
+    // dropped from lists), and a step goal outside 1 to MaxNumberOfSteps, a picture density that
+    // draws nothing or a negative mandatory height take the defaults, each logged as a warning
+    // with where the level came from.
     // Whether anything was changed.
     bool Repair(std::string_view where);
 

@@ -41,9 +41,10 @@ template <class List> int FindIndex(const List& levels, int32_t id) {
 
 int32_t LevelManager::BlockOf(int32_t id) {
     if (id == 0) return 0;
-    // Floor division, so that negative IDs land in blocks no file has.
-    int32_t n = id - 1;
-    return n >= 0 ? n / LevelsPerBlock : -((-n + LevelsPerBlock - 1) / LevelsPerBlock);
+    // Floor division, so that negative IDs land in blocks no file has; in 64 bits, so that the
+    // smallest ID does not overflow.
+    const int64_t n = static_cast<int64_t>(id) - 1;
+    return static_cast<int32_t>(n >= 0 ? n / LevelsPerBlock : -((-n + LevelsPerBlock - 1) / LevelsPerBlock));
 }
 
 std::string LevelManager::BlockFileName(int32_t block) {
@@ -57,6 +58,10 @@ std::string LevelManager::UpdatedFileName(int32_t block) {
 }
 
 std::unique_ptr<LevelData> LevelManager::GetLevel(int32_t id) {
+    if (id > MaxLevelID) {
+        Engine::Log::Warning(Engine::Format("Level {0} is beyond the last level ID {1}.", id, MaxLevelID));
+        return nullptr;
+    }
     const int32_t block = BlockOf(id);
     if (block >= BlockCount) return RandomLevel(id);
     if (block < 0) {

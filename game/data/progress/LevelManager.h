@@ -5,7 +5,8 @@
 // block, are generated.
 //
 // Reading never fails: a file that is missing, empty or unreadable (the companion included) gives
-// nothing, logged as a warning. Each call reads the files again and returns a new definition.
+// nothing, logged as a warning, and so does an ID outside 0 to MaxLevelID. Each call reads the
+// files again and returns a new definition.
 #include "game/data/progress/LevelData.h"
 
 #include <cstdint>
@@ -25,6 +26,11 @@ public:
     static constexpr std::string_view UpdatedFolder = "Updated";
     static constexpr std::string_view NotFoundText = "Not found level.";
     static constexpr std::string_view UpdatedText = "Updated.";
+    // Level IDs run from 0 (the tutorial) to this; generated levels go on to it. The bound keeps
+    // "next level" and the block arithmetic within 32 bits whatever a stored record says.
+    static constexpr int32_t MaxLevelID = 999'999;
+
+    static constexpr bool IsLevelID(int32_t id) { return id >= 0 && id <= MaxLevelID; }
 
     // Makes the definition of a level the files do not hold.
     using Generator = std::function<std::unique_ptr<LevelData>(int32_t id)>;
@@ -38,7 +44,8 @@ public:
     // Serialization::SerializationError for files that cannot be read or written.
     static void UpdateLevel(LevelData& data);
 
-    // The block of an ID (0 for ID 0), and its file names inside the data folder.
+    // The block of an ID (0 for ID 0; negative for negative IDs), and its file names inside the
+    // data folder.
     static int32_t BlockOf(int32_t id);
     static std::string BlockFileName(int32_t block);
     static std::string UpdatedFileName(int32_t block);

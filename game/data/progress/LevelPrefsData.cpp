@@ -3,9 +3,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/data/goals/StepEndedGoal.h"
+#include "game/data/progress/BoosterClasses.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/LevelManager.h"
-#include "game/data/goals/StepEndedGoal.h"
+
+#include <cmath>
 
 namespace Vesk::Quillo {
 
@@ -18,12 +21,15 @@ LevelPrefsData::RewardTable& InstalledRewardTable() {
 
 std::unique_ptr<LevelData> ReadDefinition(int32_t id) {
     if (auto level = LevelManager::GetLevel(id)) return level;
-    if (auto first = LevelManager::GetLevel(1)) return first;
-    // Neither the level nor level 1 could be read: the packaging is broken. A plain definition
-    // keeps the game playable (its rows are generated from the seed).
-    Engine::Log::Error(
-        Engine::Format("Neither level {0} nor level 1 could be read; a plain level 1 is used.", id));
-    return std::make_unique<LevelData>();
+    // The ID is the player's progress: a level whose definition cannot be read is generated for
+    // the same ID, so a level 37 whose file is broken or missing never becomes level 1 for good.
+    Engine::Log::Warning(
+        Engine::Format("Level {0} could not be read; a generated level {0} is played instead.", id));
+    return LevelManager::RandomLevel(id);
+}
+
+template <class T> bool Within(T value, T min, T max) {
+    return value >= min && value <= max;
 }
 
 } // namespace
@@ -63,6 +69,13 @@ std::vector<BoosterType> LevelPrefsData::GetBoosterTypes() const {
     return GameConfiguration::GetDefaultBoosterTypes();
 }
 
+std::vector<std::type_index> LevelPrefsData::GetBoosters() const {
+    std::vector<std::type_index> classes;
+    for (BoosterType type : GetBoosterTypes())
+        classes.push_back(BoosterClasses::ClassOf(type));
+    return classes;
+}
+
 void LevelPrefsData::SetRewardTable(RewardTable table) {
     static bool registered = false;
     if (!registered) {
@@ -70,6 +83,15 @@ void LevelPrefsData::SetRewardTable(RewardTable table) {
         Engine::World::AddResetHook([] { InstalledRewardTable() = nullptr; });
     }
     InstalledRewardTable() = std::move(table);
+}
+
+const char* LevelPrefsData::BadProgress() const {
+    if (!Within(_collectedItemCount, 0, MaxCollectedItemCount)) return "CollectedItemCount";
+    if (!Within(_step, 0, LevelData::MaxNumberOfSteps)) return "Step";
+    if (!std::isfinite(_elapsedTime) || _elapsedTime < 0) return "ElapsedTime";
+    if (!Within(_levelProgress.Max, 0, LevelData::MaxNumberOfSteps)) return "LevelProgress.Max";
+    if (!Within(_levelProgress.Current, 0, LevelData::MaxNumberOfSteps)) return "LevelProgress.Current";
+    return nullptr;
 }
 
 bool LevelPrefsData::Repair() {
@@ -87,7 +109,23 @@ bool LevelPrefsData::Repair() {
         Reset();
         return true;
     }
+    if (!LevelManager::IsLevelID(_data->ID)) {
+        Engine::Log::Warning(
+            Engine::Format("{0}: level ID {1} is outside 0 to {2}; the record starts afresh.", where,
+                           _data->ID, LevelManager::MaxLevelID));
+        _data.reset();
+        Reset();
+        return true;
+    }
     changed |= _data->Repair(where);
+    if (const char* bad = BadProgress()) {
+        Engine::Log::Warning(Engine::Format("{0}: level {1}: {2} is out of range; the level starts again.",
+                                            where, _data->ID, bad));
+        const int32_t assetIndex = _data->AssetIndex;
+        Reset();
+        _data->AssetIndex = assetIndex;
+        changed = true;
+    }
     return changed;
 }
 

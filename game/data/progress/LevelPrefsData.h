@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace Vesk::Quillo {
@@ -29,6 +30,8 @@ public:
     QUILLO_TYPE_NAME("Vesk.Quillo.LevelPrefsData")
 
     static constexpr int32_t MaxDerivedRewards = 5;
+    // More tiles than any level can hold; a stored count beyond it is not the player's.
+    static constexpr int32_t MaxCollectedItemCount = 10'000'000;
 
     LevelPrefsData() = default;
     LevelPrefsData(const LevelPrefsData&) = delete;
@@ -63,15 +66,19 @@ public:
     std::vector<LevelRewardType> Rewards() const override;
     // The boosters offered: the definition's, or the configured defaults when it lists none.
     std::vector<BoosterType> GetBoosterTypes() const;
+    // The same as booster classes (BoosterClasses).
+    std::vector<std::type_index> GetBoosters() const;
 
     // The rewards room installs the authored end-of-level table here (none until then).
     using RewardTable = std::function<std::vector<LevelRewardRule>()>;
     static void SetRewardTable(RewardTable table);
     static std::vector<LevelRewardType> RewardsFor(int32_t id, const std::vector<LevelRewardRule>& table);
 
-    // A stored record is outside data: a missing definition is read again by ID (the level
-    // played goes on from the start), a status naming no member becomes None and the definition
-    // is checked as level files are. Each change is logged; whether anything changed.
+    // A stored record is outside data: a missing definition or a level ID outside the level IDs
+    // starts a fresh record, a status naming no member becomes None, the definition is checked
+    // as level files are, and progress counts out of range (negative, beyond the step bound)
+    // restart the same level with the same picture set. Each change is logged; whether anything
+    // changed.
     bool Repair();
 
     template <class V> void Fields(V& v) {
@@ -88,6 +95,9 @@ protected:
     void OnReset() override;
 
 private:
+    // The name of the first progress count out of range, or null.
+    const char* BadProgress() const;
+
     std::unique_ptr<LevelData> _data;
     int32_t _collectedItemCount = 0;
     int32_t _step = 0;

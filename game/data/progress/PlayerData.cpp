@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "framework/serialization/JsonPrefs.h"
 #include "game/data/goals/StepEndedGoal.h"
+#include "game/data/progress/LevelManager.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Vesk::Quillo {
@@ -82,8 +84,12 @@ bool PlayerData::IsTutorial() {
 void PlayerData::NextLevel() {
     // During the first read's inspection Level() already gives the record being inspected.
     LevelPrefsData& level = Level();
-    level.Data()->ID += 1;
-    level.Reset();
+    if (level.Data()->ID < LevelManager::MaxLevelID)
+        level.Data()->ID += 1;
+    else
+        Engine::Log::Warning(
+            Engine::Format("Level {0} is the last level ID there is; it is played again.", level.Data()->ID));
+    Reset(level);
     SaveLevel();
 }
 
@@ -94,19 +100,35 @@ void PlayerData::ResetLevel() {
 
 void PlayerData::ResetKeepingAsset(LevelPrefsData& level) {
     const int32_t assetIndex = level.Data() ? level.Data()->AssetIndex : -1;
-    level.Reset();
+    Reset(level);
     level.Data()->AssetIndex = assetIndex;
 }
 
+void PlayerData::Reset(LevelPrefsData& level) {
+    level.Reset();
+    if (level.Data()->ID == TutorialLevelID) LoadTutorialLevel();
+}
+
 void PlayerData::LoadLevel(int32_t id) {
+    if (!LevelManager::IsLevelID(id)) {
+        Engine::Log::Warning(Engine::Format("Level {0} is no level ID (0 to {1}); the current level is kept.",
+                                            id, LevelManager::MaxLevelID));
+        return;
+    }
     LevelPrefsData& level = Level();
     level.Data()->ID = id;
-    level.Reset();
+    Reset(level);
     SaveLevel();
 }
 
 void PlayerData::CreateLevel(std::unique_ptr<LevelData> data) {
     if (!data) return;
+    if (!LevelManager::IsLevelID(data->ID)) {
+        Engine::Log::Warning(
+            Engine::Format("A definition for level {0} is no level ID (0 to {1}); the current level is kept.",
+                           data->ID, LevelManager::MaxLevelID));
+        return;
+    }
     LevelPrefsData& level = Level();
     level.SetData(std::move(data));
     SaveLevel();
@@ -131,8 +153,33 @@ void PlayerData::UpdateLevelProgress() {
     if (auto goal = level.Data()->FindStepGoal()) level.LevelProgress().Max = goal->NumberOfSteps;
 }
 
+void PlayerData::UpdateLevelCreatorData(const ICreator& creator) {
+    std::vector<Engine::Json>& rows = Level().Layout().Items;
+    rows.clear();
+    const int32_t columns = creator.Column();
+    for (int32_t y = 0; y < creator.Row(); ++y) {
+        Engine::Json row = Engine::Json::array();
+        for (int32_t x = 0; x < columns; ++x) {
+            std::vector<CreatorRecord> items = creator.GetBlockRecords(x, y);
+            if (items.empty()) continue;
+            std::stable_sort(items.begin(), items.end(), [](const CreatorRecord& a, const CreatorRecord& b) {
+                return a.Cell.x < b.Cell.x;
+            });
+            Engine::Json block = Engine::Json::array();
+            for (const CreatorRecord& item : items) {
+                if (!item.Data.is_null()) block.push_back(item.Data);
+                // The block's other cells are not visited again.
+                if (item.Cell.y == y) x = std::max(x, item.Cell.x);
+            }
+            if (!block.empty()) row.push_back(std::move(block));
+        }
+        rows.push_back(std::move(row));
+    }
+}
+
 void PlayerData::LoadTutorialLevel() {
-    LevelData& data = *Level().Data();
+    LevelPrefsData& level = Level();
+    LevelData& data = *level.Data();
     data.GameModeType = LevelData::TutorialGameMode;
     data.CollectType = LevelData::DefaultCollect;
     data.ExplodeType = LevelData::DefaultExplode;
@@ -147,6 +194,8 @@ void PlayerData::LoadTutorialLevel() {
     data.GridType = LevelData::TutorialGrid;
     data.Boosters = std::vector<BoosterType>{};
     data.Rewards.reset();
+    // The progress bar follows the tutorial's own goal, not the one the definition was read with.
+    level.LevelProgress().Max = TutorialSteps;
 }
 
 void PlayerData::ResetForTests() {

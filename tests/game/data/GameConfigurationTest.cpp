@@ -1,4 +1,5 @@
 #include "game/data/progress/GameConfiguration.h"
+#include "game/data/progress/BoosterClasses.h"
 
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"
@@ -161,6 +162,44 @@ TEST_F(GameConfigurationTest, DefaultBoostersKeepTheirListOrder) {
     Use(R"({"DefaultBoosters":[3,0,1]})");
     EXPECT_EQ(GameConfiguration::GetDefaultBoosterTypes(),
               (std::vector<BoosterType>{Booster(3), Booster(0), Booster(1)}));
+}
+
+// Stand-ins for the play room's booster classes, registered as the booster room does at start.
+struct ShuffleBooster {};
+struct HammerBooster {};
+struct ScoreCounter {};
+
+class BoosterClassTest : public GameConfigurationTest {
+protected:
+    void SetUp() override {
+        GameConfigurationTest::SetUp();
+        BoosterClasses::Register(Booster(0), typeid(ShuffleBooster));
+        BoosterClasses::Register(Booster(1), typeid(HammerBooster));
+    }
+};
+
+TEST_F(BoosterClassTest, DefaultBoostersAreTheClassesTheirKindsNameInListOrder) {
+    Use(R"({"DefaultBoosters":[1,0,1]})");
+    EXPECT_EQ(
+        GameConfiguration::GetDefaultBoosters(),
+        (std::vector<std::type_index>{typeid(HammerBooster), typeid(ShuffleBooster), typeid(HammerBooster)}));
+    Use("{}");
+    EXPECT_TRUE(GameConfiguration::GetDefaultBoosters().empty());
+}
+
+TEST_F(BoosterClassTest, ExtraCountOfABoosterClassIsThatOfItsKind) {
+    Use(R"({"BoosterAmountAfterRewardedAd":[{"BoosterType":1,"Amount":4}]})");
+    EXPECT_EQ(GameConfiguration::GetExtraBoosterCount(typeid(HammerBooster)), 4);
+    EXPECT_EQ(GameConfiguration::GetExtraBoosterCount(typeid(ShuffleBooster)), 1);
+}
+
+TEST_F(BoosterClassTest, ExtraCountOfAnyOtherClassFailsNamingTheClass) {
+    try {
+        GameConfiguration::GetExtraBoosterCount(typeid(ScoreCounter));
+        FAIL() << "no failure";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "ScoreCounter must be Booster Type.");
+    }
 }
 
 } // namespace

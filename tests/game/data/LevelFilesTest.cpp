@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 
 namespace {
@@ -179,6 +181,50 @@ TEST_F(LevelFilesTest, UnreadableFilesGiveNothingAndSayWhichFile) {
 TEST_F(LevelFilesTest, NegativeIdsGiveNothing) {
     WriteFirstBlock(R"({"Levels":[{"ID":-1}]})", R"({"Levels":[]})");
     EXPECT_FALSE(LevelManager::GetLevel(-1));
+}
+
+// The extremes of 32 bits name no level and must not overflow on the way to saying so.
+TEST_F(LevelFilesTest, IdsAtTheEndsOfThirtyTwoBitsGiveNothing) {
+    Testing::LogCapture log;
+    EXPECT_EQ(LevelManager::BlockOf(INT32_MIN), -42949673);
+    EXPECT_EQ(LevelManager::BlockOf(INT32_MAX), 42949672);
+    EXPECT_FALSE(LevelManager::GetLevel(INT32_MIN));
+    EXPECT_FALSE(LevelManager::GetLevel(INT32_MAX));
+    EXPECT_FALSE(LevelManager::GetLevel(LevelManager::MaxLevelID + 1));
+    ASSERT_TRUE(LevelManager::GetLevel(LevelManager::MaxLevelID));
+    EXPECT_EQ(LevelManager::GetLevel(LevelManager::MaxLevelID)->ID, LevelManager::MaxLevelID);
+}
+
+TEST_F(LevelFilesTest, CountsOutOfRangeInALevelTakeTheDefaultsAndAreLogged) {
+    struct Case {
+        const char* Name;
+        const char* Level;
+        const char* Logged;
+        std::function<void(const LevelData&)> Check;
+    } cases[] = {
+        {"step goal beyond the bound", R"({"ID":1,"Goals":[{"Type":0,"NumberOfSteps":2147483647}]})",
+         "a step goal of 2147483647 steps",
+         [](const LevelData& l) { EXPECT_EQ(l.FindStepGoal()->NumberOfSteps, 10); }},
+        {"step goal of no steps", R"({"ID":1,"Goals":[{"Type":0,"NumberOfSteps":-2147483648}]})",
+         "a step goal of -2147483648 steps",
+         [](const LevelData& l) { EXPECT_EQ(l.FindStepGoal()->NumberOfSteps, 10); }},
+        {"density of no picture", R"({"ID":1,"ImageDensity":0})", "ImageDensity 0 draws no picture",
+         [](const LevelData& l) { EXPECT_EQ(l.ImageDensity, 6); }},
+        {"negative mandatory height", R"({"ID":1,"MandatoryHeight":-2147483648})",
+         "MandatoryHeight -2147483648 is negative",
+         [](const LevelData& l) { EXPECT_EQ(l.MandatoryHeight, 2); }},
+    };
+    for (const Case& c : cases) {
+        WriteFirstBlock(std::string(R"({"Levels":[)") + c.Level + "]}", R"({"Levels":[]})");
+        Testing::LogCapture log;
+        auto level = LevelManager::GetLevel(1);
+        ASSERT_TRUE(level) << c.Name;
+        c.Check(*level);
+        EXPECT_TRUE(log.Contains(c.Logged)) << c.Name;
+    }
+    // The shown-pictures density is a density of its own, not a fault.
+    WriteFirstBlock(R"({"Levels":[{"ID":1,"ImageDensity":-1}]})", R"({"Levels":[]})");
+    EXPECT_EQ(LevelManager::GetLevel(1)->ImageDensity, -1);
 }
 
 TEST_F(LevelFilesTest, BadKindsInALevelAreReplacedAndLogged) {

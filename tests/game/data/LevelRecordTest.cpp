@@ -3,14 +3,15 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
+#include "game/data/goals/StepEndedGoal.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/GoalsEvaluatorFactory.h"
 #include "game/data/progress/LevelManager.h"
-#include "game/data/goals/StepEndedGoal.h"
 #include "tests/game/data/RecordStoreFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -154,20 +155,55 @@ TEST_F(LevelRecordTest, NextLevelFromTheLastAuthoredLevelGivesAGeneratedOne) {
     EXPECT_NE(StoredText().find(R"("ID":501,)"), std::string::npos);
 }
 
-TEST_F(LevelRecordTest, UnreadableLevelFallsBackToLevelOne) {
-    // Level 60's block has no files; level 42 would be generated, as missing from its block.
+TEST_F(LevelRecordTest, UnreadableLevelIsGeneratedForTheSameIdNotSentBackToLevelOne) {
+    // Level 60's block has no files.
     PlayerData::LoadLevel(60);
-    EXPECT_EQ(PlayerData::Level().NumberOf(), 1);
-    EXPECT_EQ(PlayerData::Level().LevelProgress().Max, 11);
+    EXPECT_EQ(PlayerData::Level().NumberOf(), 60);
+    EXPECT_NE(StoredText().find(R"("ID":60,)"), std::string::npos);
+    EXPECT_TRUE(_log.Contains("Level 60 could not be read; a generated level 60 is played instead."));
 }
 
-TEST_F(LevelRecordTest, WithoutAnyReadableLevelAPlainLevelOneIsUsed) {
+// A player far into the game whose next level cannot be read (no level files packaged, a broken
+// block) stays at that level: the stored progress is never replaced by level 1.
+TEST_F(LevelRecordTest, StoredProgressSurvivesLevelsWhoseDefinitionCannotBeRead) {
+    struct Case {
+        const char* Name;
+        int StoredId;
+        int Status;
+        int ExpectedId;
+    } cases[] = {
+        {"succeeded, on to an unreadable level", 60, 1, 61},
+        {"failed at an unreadable level", 60, 2, 60},
+        {"in play at an unreadable level", 60, 0, 60},
+    };
+    for (const Case& c : cases) {
+        PlayerData::ResetForTests();
+        StoreRecord(c.StoredId, c.Status, 4);
+        EXPECT_EQ(PlayerData::Level().NumberOf(), c.ExpectedId) << c.Name;
+        EXPECT_NE(StoredText().find("\"ID\":" + std::to_string(c.ExpectedId) + ","), std::string::npos)
+            << c.Name;
+    }
+}
+
+TEST_F(LevelRecordTest, WithoutAnyLevelFilesAStoredLevelAndTheTutorialAreKept) {
+    Testing::TempFolder empty;
+    Engine::DataPath::SetDataDir(empty.Path());
+    StoreRecord(37, 1, 4);
+    EXPECT_EQ(PlayerData::Level().NumberOf(), 38);
+    EXPECT_NE(StoredText().find(R"("ID":38,)"), std::string::npos);
+
+    PlayerData::ResetForTests();
+    Engine::PlayerPrefs::DeleteKey(Key);
+    EXPECT_TRUE(PlayerData::IsTutorial());
+}
+
+TEST_F(LevelRecordTest, WithoutAnyReadableLevelAGeneratedLevelOneIsUsed) {
     UseTutorial(false);
     Testing::TempFolder empty;
     Engine::DataPath::SetDataDir(empty.Path());
     LevelPrefsData& level = PlayerData::Level();
     EXPECT_EQ(level.NumberOf(), 1);
-    EXPECT_TRUE(_log.Contains("Neither level 1 nor level 1 could be read; a plain level 1 is used."));
+    EXPECT_TRUE(_log.Contains("Level 1 could not be read; a generated level 1 is played instead."));
 }
 
 TEST_F(LevelRecordTest, ResetLevelKeepsThePictureSetAndClearsTheProgress) {
@@ -299,6 +335,123 @@ TEST_F(LevelRecordTest, EvaluatorTakesTheDefinitionsGoalsInOrder) {
     GoalsEvaluator evaluator = GoalsEvaluatorFactory::Create();
     ASSERT_EQ(evaluator.Count(), 1u);
     EXPECT_EQ(evaluator[0].get(), PlayerData::Level().Data()->Goals[0].get());
+}
+
+// The generator's level 0 (a 50-step goal on the default grid) as the board room's planner makes it.
+void InstallFiftyStepGenerator() {
+    LevelManager::SetRandomLevel([](int32_t id) {
+        auto level = std::make_unique<LevelData>();
+        level->ID = id;
+        auto goal = std::make_shared<StepEndedGoal>();
+        goal->NumberOfSteps = 50;
+        level->Goals.push_back(goal);
+        return level;
+    });
+}
+
+void ExpectTutorialDefinition(const LevelPrefsData& level, const char* when) {
+    const LevelData& data = *level.Data();
+    EXPECT_EQ(data.ID, 0) << when;
+    EXPECT_EQ(data.GameModeType, LevelData::TutorialGameMode) << when;
+    EXPECT_EQ(data.GridType, LevelData::TutorialGrid) << when;
+    ASSERT_TRUE(data.FindStepGoal()) << when;
+    EXPECT_EQ(data.FindStepGoal()->NumberOfSteps, 8) << when;
+    EXPECT_EQ(level.LevelProgress().Max, 8) << when;
+}
+
+TEST_F(LevelRecordTest, TutorialProgressBarFollowsTheTutorialsOwnGoal) {
+    InstallFiftyStepGenerator();
+    ExpectTutorialDefinition(PlayerData::Level(), "fresh record");
+}
+
+TEST_F(LevelRecordTest, EveryMoveOntoTheTutorialLevelGivesItsFixedDefinition) {
+    InstallFiftyStepGenerator();
+    StoreRecord(5, 0, 1);
+    PlayerData::Level();
+    PlayerData::LoadLevel(0);
+    ExpectTutorialDefinition(PlayerData::Level(), "loaded");
+    PlayerData::Level().SetStep(3);
+    PlayerData::ResetLevel();
+    ExpectTutorialDefinition(PlayerData::Level(), "replayed");
+    EXPECT_NE(StoredText().find(R"("GridType":0,)"), std::string::npos);
+    EXPECT_NE(StoredText().find(R"("GameModeType":-1,)"), std::string::npos);
+}
+
+// Stored level IDs at the ends of 32 bits are no level: the level record starts afresh (where
+// moving on or reading the level's block would overflow) and no other record is touched.
+TEST_F(LevelRecordTest, StoredLevelIdOutsideTheLevelIdsStartsAFreshLevelRecordAlone) {
+    struct Case {
+        const char* Name;
+        long long Id;
+        int Status;
+    } cases[] = {
+        {"largest, succeeded", 2147483647LL, 1},
+        {"smallest, failed", -2147483648LL, 2},
+        {"negative, in play", -3, 0},
+        {"beyond the last level", LevelManager::MaxLevelID + 1LL, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerData::ResetForTests();
+        _log.Clear();
+        Store("VeskQuilloGamePrefsData", R"({"KeyCount":2})");
+        Store(Key, "{\"Data\":{\"ID\":" + std::to_string(c.Id) + "},\"Status\":" + std::to_string(c.Status) +
+                       ",\"Step\":4}");
+        LevelPrefsData& level = PlayerData::Level();
+        EXPECT_EQ(level.NumberOf(), 0) << c.Name;
+        EXPECT_EQ(level.Step(), 0) << c.Name;
+        EXPECT_TRUE(_log.Contains("is outside 0 to 999999; the record starts afresh.")) << c.Name;
+        EXPECT_NE(StoredText().find(R"("ID":0,)"), std::string::npos) << c.Name;
+        EXPECT_EQ(PlayerData::GameData().KeyCount(), 2) << c.Name;
+        EXPECT_EQ(*Stored("VeskQuilloGamePrefsData"), R"({"KeyCount":2})") << c.Name;
+    }
+}
+
+TEST_F(LevelRecordTest, StoredProgressCountsOutOfRangeRestartTheSameLevel) {
+    struct Case {
+        const char* Name;
+        const char* Progress;
+        const char* Logged;
+    } cases[] = {
+        {"negative step", R"("Step":-1)", "level 5: Step is out of range"},
+        {"step beyond the bound", R"("Step":2147483647)", "level 5: Step is out of range"},
+        {"negative collected", R"("CollectedItemCount":-2147483648)", "CollectedItemCount is out of range"},
+        {"negative time", R"("ElapsedTime":-3.5)", "ElapsedTime is out of range"},
+        {"bar beyond the bound", R"("LevelProgress":{"Max":2147483647,"Current":0})",
+         "LevelProgress.Max is out"},
+        {"bar behind the start", R"("LevelProgress":{"Max":12,"Current":-1})",
+         "LevelProgress.Current is out"},
+    };
+    for (const Case& c : cases) {
+        PlayerData::ResetForTests();
+        _log.Clear();
+        Store(Key, std::string(R"({"Data":{"ID":5,"AssetType":3},)") + c.Progress + "}");
+        LevelPrefsData& level = PlayerData::Level();
+        EXPECT_EQ(level.NumberOf(), 5) << c.Name;
+        EXPECT_EQ(level.Data()->AssetIndex, 3) << c.Name;
+        ExpectFreshProgress(level);
+        EXPECT_EQ(level.LevelProgress().Max, 15) << c.Name; // level 5's goal from the files
+        EXPECT_TRUE(_log.Contains(c.Logged)) << c.Name;
+        EXPECT_NE(StoredText().find(R"("Step":0,)"), std::string::npos) << c.Name;
+    }
+}
+
+TEST_F(LevelRecordTest, LastLevelIdIsPlayedAgainRatherThanOverflowing) {
+    PlayerData::LoadLevel(LevelManager::MaxLevelID);
+    PlayerData::NextLevel();
+    EXPECT_EQ(PlayerData::Level().NumberOf(), LevelManager::MaxLevelID);
+    EXPECT_TRUE(_log.Contains("is the last level ID there is; it is played again."));
+}
+
+TEST_F(LevelRecordTest, LoadingOrCreatingALevelOutsideTheLevelIdsKeepsTheCurrentLevel) {
+    StoreRecord(6, 0, 9);
+    PlayerData::LoadLevel(-1);
+    PlayerData::LoadLevel(INT32_MAX);
+    auto data = std::make_unique<LevelData>();
+    data->ID = INT32_MIN;
+    PlayerData::CreateLevel(std::move(data));
+    EXPECT_EQ(PlayerData::Level().NumberOf(), 6);
+    EXPECT_EQ(PlayerData::Level().Step(), 5);
+    EXPECT_EQ(_log.Lines(Engine::LogLevel::Warning).size(), 3u);
 }
 
 } // namespace

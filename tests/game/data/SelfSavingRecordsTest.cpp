@@ -169,6 +169,8 @@ TEST_F(SelfSavingRecordsTest, BadStoredValuesAreLoggedAndReplaced) {
     const std::vector<BadStoredCase> cases{
         {"negative keys", "VeskQuilloGamePrefsData", R"({"KeyCount":-4})",
          [] { EXPECT_EQ(JsonPrefs::Read<GamePrefsData>()->KeyCount(), 0); }},
+        {"keys beyond any count", "VeskQuilloGamePrefsData", R"({"KeyCount":2147483647})",
+         [] { EXPECT_EQ(JsonPrefs::Read<GamePrefsData>()->KeyCount(), 0); }},
         {"unknown plan", "VeskQuilloPurchasePrefsData", R"({"SubscriptionType":9,"IsRemoveAds":true})",
          [] {
              auto p = JsonPrefs::Read<PurchasePrefsData>();
