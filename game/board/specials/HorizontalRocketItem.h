@@ -1,50 +1,26 @@
 #pragma once
-// A rocket that clears its row when it goes off: it splits into two heads that fly out of the
-// board to the left and right, each hitting the playable cells of the row as it reaches them,
-// nearest first and at most one per frame. The rocket completes once the farther head has had
-// time to leave the board; the heads fly on for 2 s more and destroy themselves.
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+// The rocket that clears its row: its heads fly left and right, every playable cell of the row is
+// queued on each side, and a cell found empty is simply passed.
 #include "engine/core/TypeName.h"
-#include "framework/Coord.h"
-#include "game/board/specials/BoosterItem.h"
 #include "game/board/specials/HorizontalRocketHead.h"
-
-#include <deque>
+#include "game/board/specials/RocketItem.h"
 
 namespace Vesk::Quillo {
 
-class HorizontalRocketItem : public BoosterItem {
+class HorizontalRocketItem : public RocketItem {
 public:
-    static constexpr float Speed = 15;       // head speed, world units per second
-    static constexpr float HeadLifetime = 2; // seconds the heads outlive the rocket
+    static constexpr Line Row{RocketHead::Axis::X,
+                              {{{"LeftRocket", "RocketHeadLeft", -1}, {"RightRocket", "RocketHeadRight", 1}}},
+                              false};
 
     QUILLO_TYPE_NAME("Vesk.Quillo.HorizontalRocketItem")
     std::string_view ClassName() const override { return ShortTypeName(); }
 
+    HorizontalRocketItem() : RocketItem(Row) {}
     static Engine::GameObject* CreateTemplate(Engine::GameObject* parent);
 
-    HorizontalRocketHead* LeftRocket() const { return _leftRocket.Get(); }
-    HorizontalRocketHead* RightRocket() const { return _rightRocket.Get(); }
-
-protected:
-    void OnCreated() override;
-    void OnFrame() override;
-    void OnClick() override;
-    void OnOrderChanged(int32_t order) override;
-    Outcome OnExecuted() override;
-
-private:
-    Engine::Routine Flight();
-    void HitNext(std::deque<Coord>& coords, const HorizontalRocketHead* head, int32_t factor);
-
-    Engine::Ref<HorizontalRocketHead> _rightRocket;
-    Engine::Ref<HorizontalRocketHead> _leftRocket;
-    float _duration = 0;
-    Coord _coord = Coord::Default;
-    float _speed = Speed;
-    std::deque<Coord> _leftCoords;
-    std::deque<Coord> _rightCoords;
+    HorizontalRocketHead* LeftRocket() const { return static_cast<HorizontalRocketHead*>(Head(0)); }
+    HorizontalRocketHead* RightRocket() const { return static_cast<HorizontalRocketHead*>(Head(1)); }
 };
 
 } // namespace Vesk::Quillo

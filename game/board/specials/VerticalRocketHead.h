@@ -8,17 +8,7 @@ namespace Vesk::Quillo {
 class VerticalRocketHead : public RocketHead {
 public:
     QUILLO_TYPE_NAME("Vesk.Quillo.VerticalRocketHead")
-
-    void Move(float speed, int32_t factor) override;
-    bool IsMoving() const { return _isMove; }
-
-protected:
-    void OnFrame() override;
-
-private:
-    float _speed = 0;
-    bool _isMove = false;
-    int32_t _factor = 1;
+    VerticalRocketHead() : RocketHead(Axis::Y) {}
 };
 
 } // namespace Vesk::Quillo

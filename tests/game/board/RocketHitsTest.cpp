@@ -1,6 +1,8 @@
-// The rockets: which cells each head hits and in what order, at most one per head per frame; the
-// flight time they report and keep; the heads that fly on after the rocket and then go.
+// The rockets: which cells each head hits and in what order (at most one per head per frame at
+// 60 fps, every cell it passed at any frame rate); the flight time they report and keep; the heads
+// that fly on after the rocket and then go.
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "game/board/specials/HorizontalRocketItem.h"
 #include "game/board/specials/VerticalRocketItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
@@ -192,6 +194,54 @@ TEST_P(RocketFlightTest, ReportsItsFlightTimeCompletesAfterItAndItsHeadsGo2sLate
 
 INSTANTIATE_TEST_SUITE_P(Flights, RocketFlightTest, testing::ValuesIn(FlightCases),
                          [](const testing::TestParamInfo<FlightCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+struct FrameCase {
+    const char* Name;
+    bool Horizontal;
+    double FrameSeconds;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+const FrameCase FrameCases[] = {
+    {"HorizontalAt60fps", true, 1.0 / 60}, {"HorizontalAt10fps", true, 0.1}, {"HorizontalAt5fps", true, 0.2},
+    {"VerticalAt60fps", false, 1.0 / 60},  {"VerticalAt10fps", false, 0.1},  {"VerticalAt5fps", false, 0.2},
+};
+
+class RocketFrameLengthTest : public RocketHitsTest, public testing::WithParamInterface<FrameCase> {};
+
+// A long frame carries a head over several cells at once; it hits each of them, nearest first,
+// as the frames of a smooth game would have.
+TEST_P(RocketFrameLengthTest, HeadsHitEveryCellTheyPassedWhateverTheFrameLength) {
+    const FrameCase& c = GetParam();
+    const std::string row = "XXXXXXX";
+    Creator* creator =
+        c.Horizontal ? MakeBoard({row, row, row}) : MakeBoard(std::vector<std::string>(7, "XXX"));
+    // At one end of its line, so that one head has six cells to cross.
+    const Coord at = c.Horizontal ? Coord(0, 1) : Coord(1, 6);
+    BoosterItem* rocket =
+        c.Horizontal
+            ? static_cast<BoosterItem*>(Place<HorizontalRocketItem>(creator, ItemType::HorizontalRocket, at))
+            : Place<VerticalRocketItem>(creator, ItemType::VerticalRocket, at);
+    ASSERT_NE(rocket, nullptr);
+    FillProbes(creator);
+    const Engine::Ref<BoosterItem> ref(rocket);
+    EXPECT_TRUE(rocket->Execute());
+    for (int frame = 0; frame < 200 && ref.Get(); ++frame)
+        Engine::World::Step(c.FrameSeconds);
+    EXPECT_EQ(ref.Get(), nullptr) << "the rocket did not complete";
+    if (c.Horizontal)
+        EXPECT_EQ(HitText(), "(1,1) (2,1) (3,1) (4,1) (5,1) (6,1)");
+    else
+        EXPECT_EQ(HitText(), "(1,5) (1,4) (1,3) (1,2) (1,1) (1,0)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, RocketFrameLengthTest, testing::ValuesIn(FrameCases),
+                         [](const testing::TestParamInfo<FrameCase>& info) {
                              return std::string(info.param.Name);
                          });
 
