@@ -184,6 +184,22 @@ bool Creator::IsUsable(const ItemData& record, std::string_view where) const {
     return true;
 }
 
+bool Creator::IsPlayable(const ItemData& record, const std::string& what) const {
+    const Coord cell = record.Position;
+    if (!_grid.Grid<int32_t>::IsValid(cell)) {
+        Engine::Log::Error(Engine::Format("{0}: its cell ({1}, {2}) is outside the {3} x {4} board.", what,
+                                          cell.x, cell.y, _grid.Column(), _grid.Row()));
+        return false;
+    }
+    // A tile in a hole could neither fall nor be reached by a match, and would never leave.
+    if (!_grid.IsValid(cell)) {
+        Engine::Log::Error(
+            Engine::Format("{0}: its cell ({1}, {2}) is a hole of the board.", what, cell.x, cell.y));
+        return false;
+    }
+    return true;
+}
+
 Item* Creator::MakeTile(const ItemData& record, Coord cell) {
     Item* item = nullptr;
     try {
@@ -222,17 +238,16 @@ void Creator::Initialize(int32_t step) {
                 if (record) {
                     const Coord cell = record->Position;
                     const std::string where = Engine::Format("Saved board row {0}", r);
-                    if (!_grid.Grid<int32_t>::IsValid(cell))
-                        Engine::Log::Error(Engine::Format(
-                            "{0}: {1} is skipped: its cell ({2}, {3}) is outside the "
-                            "{4} x {5} board.",
-                            where, Describe(*record), cell.x, cell.y, _grid.Column(), _grid.Row()));
-                    else if (FindItem(cell.x, cell.y))
+                    if (!IsPlayable(*record,
+                                    Engine::Format("{0}: {1} is skipped", where, Describe(*record)))) {
+                        // reported
+                    } else if (FindItem(cell.x, cell.y)) {
                         Engine::Log::Error(
                             Engine::Format("{0}: {1} is skipped: its cell ({2}, {3}) holds a tile already.",
                                            where, Describe(*record), cell.x, cell.y));
-                    else if (IsUsable(*record, where) && (tile = MakeTile(*record, cell)))
+                    } else if (IsUsable(*record, where) && (tile = MakeTile(*record, cell))) {
                         ChangeItemPosition(tile, cell);
+                    }
                 }
                 // A skipped cell breaks the block: cells on both sides of it are not neighbours.
                 if (tile) Link(previous, tile);
@@ -299,12 +314,7 @@ std::vector<Item*> Creator::Create(int32_t step) {
 
 Item* Creator::AddItem(const ItemData& record) {
     const Coord cell = record.Position;
-    if (!_grid.Grid<int32_t>::IsValid(cell)) {
-        Engine::Log::Error(
-            Engine::Format("{0} is not added: its cell ({1}, {2}) is outside the {3} x {4} board.",
-                           Describe(record), cell.x, cell.y, _grid.Column(), _grid.Row()));
-        return nullptr;
-    }
+    if (!IsPlayable(record, Engine::Format("{0} is not added", Describe(record)))) return nullptr;
     if (FindItem(cell.x, cell.y)) throw std::logic_error(std::string(OccupiedCellMessage));
     if (!IsUsable(record, "Added item")) return nullptr;
     Item* tile = MakeTile(record, cell);

@@ -10,8 +10,9 @@
 // the table. Tiles are found by their world positions (Grid().GetCoord), so callers keep each tile
 // within half a cell of its cell's centre when they call GoDown, GoUp, UpdateItems or RemoveItem.
 //
-// Records come from level files and the saved board: a record whose cell lies outside the board,
-// whose cell is taken, or whose picture the current picture set lacks is reported and skipped.
+// Records come from level files and the saved board: a record whose cell lies outside the board or
+// in one of its holes, whose cell is taken, or whose picture the current picture set lacks is
+// reported and skipped.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -138,6 +139,8 @@ private:
     void Forward(const ItemEvent& event, Item* item);
     void OnTileHealthChanged(Item* item);
     bool IsUsable(const ItemData& record, std::string_view where) const;
+    // The record's cell is a playable cell of the board; reports what is skipped otherwise.
+    bool IsPlayable(const ItemData& record, const std::string& what) const;
     Coord CellOf(const Item* item) const;
     static std::vector<Engine::Ref<Item>> Refs(const std::vector<Item*>& items);
 

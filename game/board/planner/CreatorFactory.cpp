@@ -134,10 +134,7 @@ std::vector<Engine::Json> CreatorFactory::WriteRow(const Creator::NextRow& row) 
     for (const std::vector<BlockData>& segment : row) {
         Engine::Json blocks = Engine::Json::array();
         for (const BlockData& block : segment) {
-            if (block.empty()) {
-                blocks.push_back(nullptr);
-                continue;
-            }
+            // A gap is an empty block in the level files (null is still read as one).
             Engine::Json records = Engine::Json::array();
             for (const std::shared_ptr<ItemData>& record : block) {
                 Engine::Json out;

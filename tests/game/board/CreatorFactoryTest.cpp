@@ -15,7 +15,9 @@
 namespace {
 
 using Vesk::Coord;
+using Vesk::Quillo::BlockData;
 using Vesk::Quillo::BlockType;
+using Vesk::Quillo::Creator;
 using Vesk::Quillo::CreatorFactory;
 using Vesk::Quillo::CreatorRule;
 using Vesk::Quillo::DataSource;
@@ -199,6 +201,18 @@ TEST(CreatorFactoryRows, StoredFormReadsBackToTheSameRow) {
     for (const auto& row : rows)
         EXPECT_EQ(Testing::RowText(CreatorFactory::ReadRow(CreatorFactory::WriteRow(row))),
                   Testing::RowText(row));
+}
+
+// The level-file form of a gap is an empty block, which the level editor writes back as it read it.
+TEST(CreatorFactoryRows, AGapIsWrittenAsAnEmptyBlock) {
+    const Creator::NextRow row{
+        {BlockData::Create(BlockType::StoneSingle), BlockData{}, BlockData::Create(BlockType::StoneSingle)}};
+    const std::vector<Engine::Json> written = CreatorFactory::WriteRow(row);
+    ASSERT_EQ(written.size(), 1u);
+    const std::string stone =
+        R"([{"Type":9,"ID":null,"IsEnabled":true,"Position":{"x":-1,"y":-1},"Health":1}])";
+    EXPECT_EQ(written[0].dump(), "[" + stone + ",[]," + stone + "]");
+    EXPECT_EQ(Testing::RowText(CreatorFactory::ReadRow(written)), Testing::RowText(row));
 }
 
 TEST(CreatorFactoryRows, LevelWithoutStepGoalHasNoRows) {

@@ -1,9 +1,9 @@
 // The board container: building the board and the preview rows, falls and rises, re-keying,
 // look-ups, the forwarded events, and records from outside that it must not trust.
-#include "game/board/items/AnchoredItem.h"
 #include "game/board/container/CreatorItem.h"
-#include "game/board/records/DefaultItemData.h"
+#include "game/board/items/AnchoredItem.h"
 #include "game/board/items/MatchedDamaging.h"
+#include "game/board/records/DefaultItemData.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +359,30 @@ INSTANTIATE_TEST_SUITE_P(
             R"([[[{"Type":1,"Position":{"x":0,"y":1},"Asset":{"SpriteIndex":36}},{"Type":1,"Position":{"x":1,"y":1},"Asset":{"SpriteIndex":35}}]]])",
             "...|.X.", "picture 36 is not in the picture set"}),
     [](const ::testing::TestParamInfo<BadRecordCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CreatorTest, SavedRecordInAHoleOfTheShapeIsSkippedWithAnError) {
+    Creator* creator = MakeCreator(FramedGrid({"X.X", "XXX"}, 1));
+    creator->Datas = Parse<std::vector<Creator::SavedRow>>(
+        R"([[[{"Type":1,"Position":{"x":0,"y":0}},{"Type":1,"Position":{"x":1,"y":0}},{"Type":1,"Position":{"x":2,"y":0}}]]])");
+    Testing::LogCapture log;
+    creator->Initialize(0);
+    EXPECT_EQ(Occupancy(*creator, 0) + "|" + Occupancy(*creator, 1), "X.X|...");
+    const std::vector<std::string> errors = log.Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("(1, 0) is a hole of the board"), std::string::npos) << errors[0];
+    // The cells on either side of the hole are no neighbours.
+    EXPECT_EQ(dynamic_cast<AnchoredItem*>(creator->FindItem(0, 0))->Right(), nullptr);
+}
+
+TEST_F(CreatorTest, AddedRecordInAHoleOfTheShapeIsNotAdded) {
+    Creator* creator = MakeCreator(FramedGrid({"X.X", "XXX"}, 1));
+    auto record = ItemData::Create(ItemType::Stone);
+    record->Position = Coord(1, 0);
+    Testing::LogCapture log;
+    EXPECT_EQ(creator->AddItem(*record), nullptr);
+    EXPECT_EQ(creator->FindItem(1, 0), nullptr);
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error).size(), 1u);
+}
 
 TEST_F(CreatorTest, RowRecordsBeyondTheirSegmentOrTheBoardsSegmentsAreSkipped) {
     // Two segments at the bottom: columns 0-1 and 3-4.
