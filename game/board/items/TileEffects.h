@@ -1,19 +1,17 @@
 #pragma once
-// What the picture, jail and vault tiles play when they die or lose their ice: a named particle
-// effect at the tile (tinted, for the picture tiles' "Destruct"), the removal of the collider so a
-// dying tile takes no more presses, and the door's open and closed looks.
-//
-// The effects are packaged under their names; a name nobody packaged yet gets the tile effect
-// drawn here, so a board never dies silently.
+// The small effects the tile, block and obstacle kinds play when they are hit or die: the crack
+// shake of a cell that loses a layer, the collider that goes first so a dying cell takes no more
+// presses, the sounds, and the door's open and closed looks. Their particle effects are placed
+// through ParticleCreator.
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/particles/ParticleSystem.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
+// Before the tween headers: JsonConvert.h's Sequence concept clashes with Engine::Sequence otherwise.
+#include "engine/json/JsonConvert.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,26 +19,30 @@ namespace Vesk::Quillo {
 
 class TileEffects {
 public:
-    static constexpr std::string_view Destruct = "Destruct";
-    static constexpr std::string_view FreezeDestruct = "FreezeDestruct";
-    static constexpr std::string_view JailDestruct = "JailDestruct";
-    static constexpr std::string_view VaultDestruct = "VaultDestruct";
+    static constexpr float ShakeDuration = 0.3f;
+    static constexpr float ShakeStrength = 30;
+    static constexpr int ShakeVibrato = 30;
+    static constexpr float ShakeRandomness = 90;
 
     // The door animation's parameter and states.
     static constexpr std::string_view IsOpen = "isOpen";
     static constexpr std::string_view DoorClosed = "Closed";
     static constexpr std::string_view DoorOpen = "Open";
 
-    // The effect at a world position, removed once its particles are gone; with a colour, its
-    // particles start in it. Null for a name that is not packaged.
-    static Engine::ParticleSystem* CreateParticle(std::string_view name, Engine::Vector3 position,
-                                                  std::optional<Engine::Color> color = std::nullopt);
-    // Registers the tile effects that are not packaged yet.
-    static void EnsureRegistered();
+    enum class ColliderRemoval {
+        // Switched off now and removed at the end of the frame, with the object: for a tile that
+        // may die inside a handler of this very collider (a press, a click).
+        EndOfFrame,
+        // Removed at once.
+        Now,
+    };
 
-    // No more input for the item: its collider is switched off now and removed at the end of the
-    // frame, with the object (the pointer may be inside a handler of this very collider).
-    static void RemoveCollider(Engine::GameObject& object);
+    // No more pointer input for the item.
+    static void RemoveCollider(Engine::GameObject& object, ColliderRemoval when);
+
+    // Kills the running shake, then shakes the object's rotation (fading out) and sets it back to
+    // none when the shake ends.
+    static void Shake(Engine::GameObject& object, Engine::Tween& tween);
 
     // Effects with the audio manager's random pitch, and sounds played as recorded.
     static void PlaySfx(IAudioService& audio, AudioType sound);

@@ -1,4 +1,6 @@
 #include "game/board/kinds/BaseDefaultItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/render/SortingGroup.h"
 #include "game/board/items/ItemLook.h"
@@ -99,11 +101,11 @@ void BaseDefaultItem::OnClick() {
 
 void BaseDefaultItem::Destruct() {
     if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
-    TileEffects::RemoveCollider(GetGameObject());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::EndOfFrame);
     // The pieces take the colour the row gave the frame's material.
     const Engine::SpriteRenderer* frame = _blockSpriteRenderer.Get();
     const Engine::Color color = frame ? frame->SharedMaterial()->GetColor() : Engine::Color::White();
-    TileEffects::CreateParticle(TileEffects::Destruct, GetTransform().Position(), color);
+    ParticleCreator::Create(BoardParticles::Destruct, GetTransform().Position(), color);
     TileEffects::PlaySfx(AudioService(), AudioType::DefaultDestruct);
     AnchoredItem::Destruct();
 }

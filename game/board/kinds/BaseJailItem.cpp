@@ -1,10 +1,11 @@
 #include "game/board/kinds/BaseJailItem.h"
+#include "game/board/effects/BoardParticles.h"
 
 #include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 namespace {
-const DoorTileLook JailLook{"JailDoor", "JailDoorOpen", AudioType::Jail, TileEffects::JailDestruct};
+const DoorTileLook JailLook{"JailDoor", "JailDoorOpen", AudioType::Jail, BoardParticles::JailDestruct};
 }
 
 BaseJailItem::BaseJailItem() : DoorTileItem(JailLook) {}

@@ -1,17 +1,18 @@
 #include "game/board/kinds/BaseSlidingItem.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
 #include "game/board/items/BlockCells.h"
 #include "game/board/items/BoosterDamaging.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemPictures.h"
 #include "game/board/items/ItemTemplate.h"
 #include "game/board/items/MatchedDamaging.h"
-#include "game/board/records/RandomNegativeInt.h"
 #include "game/board/items/SlidingDamaging.h"
+#include "game/board/items/TileEffects.h"
+#include "game/board/records/RandomNegativeInt.h"
 
 namespace Vesk::Quillo {
 
@@ -142,8 +143,8 @@ void BaseSlidingItem::OnClick() {
 }
 
 void BaseSlidingItem::Destruct() {
-    DyingEffect::DestroyCollider(GetGameObject());
-    DyingEffect::Particles(std::string(DestructEffectName), GetTransform().Position());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::Now);
+    ParticleCreator::Create(DestructEffectName, GetTransform().Position());
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::DefaultDestruct));
     AnchoredItem::Destruct();
 }

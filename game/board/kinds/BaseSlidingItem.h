@@ -5,12 +5,13 @@
 // destroying one cell destroys the others. An empty cell never matches and ignores special items.
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/effects/BoardParticles.h"
 // Before the tween headers: JsonConvert.h's Sequence concept clashes with Engine::Sequence otherwise.
 #include "engine/json/JsonConvert.h"
 #include "engine/tween/Tween.h"
 #include "game/board/items/AnchoredItem.h"
-#include "game/board/records/IEmptyItem.h"
 #include "game/board/items/ISpriteItem.h"
+#include "game/board/records/IEmptyItem.h"
 #include "game/board/records/ItemAsset.h"
 
 namespace Vesk::Quillo {
@@ -18,7 +19,7 @@ namespace Vesk::Quillo {
 class BaseSlidingItem : public AnchoredItem, public ISpriteItem, public IEmptyItem {
 public:
     static constexpr float SlideDuration = 0.2f;
-    static constexpr std::string_view DestructEffectName = "SlidingDestruct";
+    static constexpr std::string_view DestructEffectName = BoardParticles::SlidingDestruct;
 
     const ItemAsset& Asset() const override { return _asset; }
     // A negative (empty) asset is stored but changes nothing on screen.

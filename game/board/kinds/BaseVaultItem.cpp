@@ -1,4 +1,5 @@
 #include "game/board/kinds/BaseVaultItem.h"
+#include "game/board/effects/BoardParticles.h"
 
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
@@ -6,7 +7,7 @@
 
 namespace Vesk::Quillo {
 namespace {
-const DoorTileLook VaultLook{"VaultDoor", "VaultDoorOpen", AudioType::Vault, TileEffects::VaultDestruct};
+const DoorTileLook VaultLook{"VaultDoor", "VaultDoorOpen", AudioType::Vault, BoardParticles::VaultDestruct};
 }
 
 BaseVaultItem::BaseVaultItem() : DoorTileItem(VaultLook) {}

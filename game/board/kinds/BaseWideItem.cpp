@@ -1,15 +1,17 @@
 #include "game/board/kinds/BaseWideItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
 #include "game/board/items/BlockCells.h"
 #include "game/board/items/BoosterDamaging.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemPictures.h"
 #include "game/board/items/ItemTemplate.h"
 #include "game/board/items/MatchedDamaging.h"
+#include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -58,8 +60,8 @@ void BaseWideItem::OnClick() {
 }
 
 void BaseWideItem::Destruct() {
-    DyingEffect::DestroyCollider(GetGameObject());
-    DyingEffect::Particles("WideDestruct", GetTransform().Position());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::Now);
+    ParticleCreator::Create(BoardParticles::WideDestruct, GetTransform().Position());
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::DefaultDestruct));
     AnchoredItem::Destruct();
 }

@@ -1,17 +1,19 @@
 #include "game/board/kinds/DoorTileItem.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "game/board/items/ItemAnimate.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemPictures.h"
 #include "game/board/items/ItemTemplate.h"
 #include "game/board/items/NeighborDamaging.h"
-#include "game/board/records/RandomNegativeInt.h"
 #include "game/board/items/TileEffects.h"
+#include "game/board/records/RandomNegativeInt.h"
 
 namespace Vesk::Quillo {
 
-Engine::GameObject* DoorTileItem::BuildParts(Engine::GameObject* root, bool frozen, const DoorTileLook& look,
-                                             std::shared_ptr<const Engine::AnimatorController> doorController) {
+Engine::GameObject*
+DoorTileItem::BuildParts(Engine::GameObject* root, bool frozen, const DoorTileLook& look,
+                         std::shared_ptr<const Engine::AnimatorController> doorController) {
     Engine::GameObject* container = ItemTemplate::Container(root, true);
     Engine::GameObject* block = ItemTemplate::Layer(container, "Block");
     ItemTemplate::Sprite(block, "Background", "SingleBlockBackground", 0);
@@ -94,8 +96,8 @@ void DoorTileItem::OnClick() {
 
 void DoorTileItem::Destruct() {
     if (IsDestroyed() || GetGameObject().IsDestroyPending()) return;
-    TileEffects::RemoveCollider(GetGameObject());
-    TileEffects::CreateParticle(_look.DestructEffect, GetTransform().Position());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::EndOfFrame);
+    ParticleCreator::Create(_look.DestructEffect, GetTransform().Position());
     // Both door kinds break with the jail's sound.
     TileEffects::PlaySfx(AudioService(), AudioType::JailDestruct);
     DamageableItem::Destruct();

@@ -1,4 +1,6 @@
 #include "game/board/kinds/IceOverlay.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "game/board/items/TileEffects.h"
 
@@ -16,7 +18,7 @@ void IceOverlay::ShowFor(int32_t health) {
 
 void IceOverlay::Break(Engine::GameObject& tile, IAudioService& audio) {
     if (auto* ice = _renderer.Get()) ice->SetEnabled(false);
-    TileEffects::CreateParticle(TileEffects::FreezeDestruct, tile.GetTransform().Position());
+    ParticleCreator::Create(BoardParticles::FreezeDestruct, tile.GetTransform().Position());
     _tweener.Kill();
     Engine::Ref<Engine::GameObject> target(&tile);
     _tweener = Engine::Tween::ShakeRotation(&tile, ShakeDuration, Engine::Vector3(0, 0, ShakeStrength),

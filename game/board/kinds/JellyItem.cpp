@@ -1,18 +1,20 @@
 #include "game/board/kinds/JellyItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
-#include "game/board/items/BoosterDamaging.h"
 #include "game/board/container/Creator.h"
-#include "game/board/items/DyingEffect.h"
+#include "game/board/items/BoosterDamaging.h"
 #include "game/board/items/ElasticItemAnimate.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
+#include "game/board/items/NeighborDamaging.h"
+#include "game/board/items/TileEffects.h"
 #include "game/board/kinds/JellyExecuter.h"
 #include "game/board/records/JellyItemData.h"
-#include "game/board/items/NeighborDamaging.h"
 
 namespace Vesk::Quillo {
 
@@ -45,8 +47,8 @@ void JellyItem::TakeDamage(const DamagingPtr& damaging) {
 }
 
 void JellyItem::Destruct() {
-    DyingEffect::DestroyCollider(GetGameObject());
-    DyingEffect::Particles("JellyDestruct", GetTransform().Position());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::Now);
+    ParticleCreator::Create(BoardParticles::JellyDestruct, GetTransform().Position());
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::JellyDestruct));
     DamageableItem::Destruct();
 }

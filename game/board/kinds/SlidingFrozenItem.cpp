@@ -1,12 +1,14 @@
 #include "game/board/kinds/SlidingFrozenItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
 #include "game/board/items/BlockCells.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
+#include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -62,9 +64,9 @@ void SlidingFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damagin
     _tweener.Kill();
     if (!IsOn()) return;
     if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(false);
-    DyingEffect::Particles("FreezeDestruct", GetTransform().Position());
+    ParticleCreator::Create(BoardParticles::FreezeDestruct, GetTransform().Position());
     if (auto* background = _backgroundSpriteRenderer.Get())
-        DyingEffect::Shake(background->GetGameObject(), _tweener);
+        TileEffects::Shake(background->GetGameObject(), _tweener);
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Ice));
 }
 

@@ -1,12 +1,14 @@
 #include "game/board/kinds/StoneItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
 #include "game/board/items/BoosterDamaging.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
+#include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -35,8 +37,8 @@ void StoneItem::OnClick() {
 }
 
 void StoneItem::Destruct() {
-    DyingEffect::DestroyCollider(GetGameObject());
-    DyingEffect::Particles("StoneDestruct", GetTransform().Position());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::Now);
+    ParticleCreator::Create(BoardParticles::StoneDestruct, GetTransform().Position());
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::StoneDestruct));
     AnchoredItem::Destruct();
 }

@@ -1,11 +1,13 @@
 #include "game/board/kinds/WideFrozenItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
+#include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -41,8 +43,8 @@ void WideFrozenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) 
     BaseWideItem::OnHealthChanged(sender, damaging);
     if (Health() != 1) return;
     if (auto* ice = _freezeSpriteRenderer.Get()) ice->SetEnabled(false);
-    DyingEffect::Particles("FreezeDestruct", GetTransform().Position());
-    DyingEffect::Shake(GetGameObject(), _tweener);
+    ParticleCreator::Create(BoardParticles::FreezeDestruct, GetTransform().Position());
+    TileEffects::Shake(GetGameObject(), _tweener);
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Ice));
 }
 

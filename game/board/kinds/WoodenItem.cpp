@@ -1,13 +1,15 @@
 #include "game/board/kinds/WoodenItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/EnumTable.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
 #include "game/board/items/BoosterDamaging.h"
-#include "game/board/items/DyingEffect.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemTemplate.h"
 #include "game/board/items/NeighborDamaging.h"
+#include "game/board/items/TileEffects.h"
 
 namespace Vesk::Quillo {
 
@@ -53,8 +55,8 @@ void WoodenItem::OnHealthChanged(Item* sender, const DamagingPtr& damaging) {
 }
 
 void WoodenItem::Crack() {
-    DyingEffect::Particles("WoodDestruct", GetTransform().Position());
-    DyingEffect::Shake(GetGameObject(), _shakeTweener);
+    ParticleCreator::Create(BoardParticles::WoodDestruct, GetTransform().Position());
+    TileEffects::Shake(GetGameObject(), _shakeTweener);
     AudioService().PlaySfx(Engine::ToUnderlying(AudioType::Wooden));
 }
 
@@ -64,7 +66,7 @@ void WoodenItem::OnClick() {
 }
 
 void WoodenItem::Destruct() {
-    DyingEffect::DestroyCollider(GetGameObject());
+    TileEffects::RemoveCollider(GetGameObject(), TileEffects::ColliderRemoval::Now);
     Crack();
     AnchoredItem::Destruct();
 }

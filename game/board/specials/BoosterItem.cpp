@@ -3,11 +3,10 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/particles/ParticleTemplates.h"
 #include "framework/IAudioService.h"
 #include "framework/media/AudioType.h"
-#include "game/board/items/BoosterDamaging.h"
 #include "game/board/container/Creator.h"
+#include "game/board/items/BoosterDamaging.h"
 #include "game/board/items/ElasticItemAnimate.h"
 #include "game/board/items/IItemBehaviour.h"
 #include "game/board/items/ItemLook.h"
@@ -79,12 +78,6 @@ void BoosterItem::PlaySfx(AudioType type) {
 
 void BoosterItem::PlaySound(AudioType type) {
     AudioService().Play(Engine::ToUnderlying(type));
-}
-
-Engine::ParticleSystem* BoosterItem::CreateParticle(const std::string& name, Engine::Vector3 position) {
-    Engine::ParticleSystem* particles = Engine::ParticleTemplates::Instantiate(name);
-    if (particles) particles->GetGameObject().GetTransform().SetPosition(position);
-    return particles;
 }
 
 void BoosterItem::OnCreated() {

@@ -9,15 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/Coord.h"
-#include "game/board/specials/BoosterItemEventArgs.h"
 #include "game/board/items/DamageableItem.h"
 #include "game/board/items/PopItemLook.h"
+#include "game/board/specials/BoosterItemEventArgs.h"
 
 #include <string>
-
-namespace Engine {
-class ParticleSystem;
-}
 
 namespace Vesk::Quillo {
 
@@ -78,8 +74,6 @@ protected:
     bool CanExecuteOnClick() const;
     void PlaySfx(AudioType type);
     void PlaySound(AudioType type);
-    // The named particle effect at a world position; null when no such effect is packaged.
-    static Engine::ParticleSystem* CreateParticle(const std::string& name, Engine::Vector3 position);
 
     void OnCreated() override;
     void OnTeardown() override;

@@ -1,4 +1,6 @@
 #include "game/board/specials/DynamiteItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/media/AudioType.h"
@@ -78,7 +80,7 @@ void DynamiteItem::UpdateFuze() {
 }
 
 BoosterItem::Outcome DynamiteItem::OnExecuted() {
-    CreateParticle("Explosion", GetTransform().Position());
+    ParticleCreator::Create(BoardParticles::Explosion, GetTransform().Position());
     PlaySfx(AudioType::Dynamite);
     if (Engine::SpriteRenderer* sprite = _spriteRenderer.Get()) sprite->SetEnabled(false);
     StartCoroutine(Explosion(Duration));

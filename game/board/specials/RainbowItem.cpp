@@ -1,12 +1,14 @@
 #include "game/board/specials/RainbowItem.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 
 #include "engine/anim/LineRenderer.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "framework/media/AudioType.h"
-#include "game/board/items/BoosterDamaging.h"
 #include "game/board/container/Creator.h"
 #include "game/board/container/CreatorItem.h"
+#include "game/board/items/BoosterDamaging.h"
 #include "game/board/items/ItemAnimate.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemPictures.h"
@@ -135,14 +137,14 @@ Engine::Routine RainbowItem::Interaction(std::vector<Engine::Ref<Item>> targets)
         _lines.emplace_back(object);
     }
     _sequences.push_back(Shake(GetGameObject()));
-    if (Engine::ParticleSystem* sparkle = CreateParticle("RainbowParticle", from))
+    if (Engine::ParticleSystem* sparkle = ParticleCreator::Create(BoardParticles::RainbowParticle, from))
         _particles.emplace_back(sparkle);
     for (const auto& target : targets) {
         Item* item = target.Get();
         if (!item) continue;
         _sequences.push_back(Shake(item->GetGameObject()));
         if (Engine::ParticleSystem* sparkle =
-                CreateParticle("RainbowParticle", item->GetTransform().Position()))
+                ParticleCreator::Create(BoardParticles::RainbowParticle, item->GetTransform().Position()))
             _particles.emplace_back(sparkle);
     }
 
@@ -157,7 +159,7 @@ Engine::Routine RainbowItem::Interaction(std::vector<Engine::Ref<Item>> targets)
         if (auto* damageable = dynamic_cast<IDamageable*>(target.Get())) damageable->TakeDamage(damaging);
     _damaging = nullptr;
 
-    CreateParticle("RainbowDestruct", GetTransform().Position());
+    ParticleCreator::Create(BoardParticles::RainbowDestruct, GetTransform().Position());
     if (Engine::SpriteRenderer* sprite = _spriteRenderer.Get()) Engine::Destroy(sprite);
     RemoveBoxCollider();
     ClearEffects();

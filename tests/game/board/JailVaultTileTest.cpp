@@ -8,22 +8,23 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/DummyAudioService.h"
 #include "framework/media/AudioType.h"
-#include "game/board/kinds/BaseJailItem.h"
-#include "game/board/kinds/BaseVaultItem.h"
+#include "game/board/container/ItemFactory.h"
+#include "game/board/effects/BoardParticles.h"
 #include "game/board/items/BoosterDamaging.h"
-#include "game/board/kinds/DefaultItem.h"
 #include "game/board/items/IItemDownDuration.h"
 #include "game/board/items/IItemMatchDuration.h"
-#include "game/board/records/ILockable.h"
-#include "game/board/container/ItemFactory.h"
 #include "game/board/items/ItemLook.h"
-#include "game/board/kinds/JailFrozenItem.h"
 #include "game/board/items/MatchedDamaging.h"
 #include "game/board/items/NeighborDamaging.h"
 #include "game/board/items/SlidingDamaging.h"
-#include "game/board/records/SpriteItemData.h"
 #include "game/board/items/TileEffects.h"
+#include "game/board/kinds/BaseJailItem.h"
+#include "game/board/kinds/BaseVaultItem.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/kinds/JailFrozenItem.h"
 #include "game/board/kinds/VaultFrozenItem.h"
+#include "game/board/records/ILockable.h"
+#include "game/board/records/SpriteItemData.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/FakeItemBehaviour.h"
 
@@ -53,10 +54,10 @@ struct DoorKind {
 };
 
 const DoorKind DoorKinds[] = {
-    {"Jail", ItemType::Jail, 1, AudioType::Jail, TileEffects::JailDestruct},
-    {"JailFrozen", ItemType::JailFrozen, 2, AudioType::Jail, TileEffects::JailDestruct},
-    {"Vault", ItemType::Vault, 1, AudioType::Vault, TileEffects::VaultDestruct},
-    {"VaultFrozen", ItemType::VaultFrozen, 2, AudioType::Vault, TileEffects::VaultDestruct},
+    {"Jail", ItemType::Jail, 1, AudioType::Jail, BoardParticles::JailDestruct},
+    {"JailFrozen", ItemType::JailFrozen, 2, AudioType::Jail, BoardParticles::JailDestruct},
+    {"Vault", ItemType::Vault, 1, AudioType::Vault, BoardParticles::VaultDestruct},
+    {"VaultFrozen", ItemType::VaultFrozen, 2, AudioType::Vault, BoardParticles::VaultDestruct},
 };
 
 class DoorTileTest : public BoardFixture {
@@ -234,7 +235,7 @@ TEST_F(DoorTileTest, FrozenKindsBreakTheirIceOnTheFirstHitThroughTheOpenDoor) {
     vault->TakeDamage(BoosterDamaging::Make());
     EXPECT_FALSE(jail->IsIced());
     EXPECT_FALSE(vault->IsIced());
-    EXPECT_EQ(EffectCount(TileEffects::FreezeDestruct), 2u);
+    EXPECT_EQ(EffectCount(BoardParticles::FreezeDestruct), 2u);
     EXPECT_EQ(log.Count(Sfx(AudioType::Ice)), 2u);
     RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(jail->GetTransform().LocalRotationZ(), 0);

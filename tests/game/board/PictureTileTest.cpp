@@ -6,16 +6,17 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/DummyAudioService.h"
 #include "framework/media/AudioType.h"
-#include "game/board/items/BoosterDamaging.h"
-#include "game/board/kinds/DefaultItem.h"
-#include "game/board/kinds/FrozenItem.h"
 #include "game/board/container/ItemFactory.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/items/BoosterDamaging.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/MatchedDamaging.h"
 #include "game/board/items/NeighborDamaging.h"
 #include "game/board/items/SlidingDamaging.h"
-#include "game/board/records/SpriteItemData.h"
 #include "game/board/items/TileEffects.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/kinds/FrozenItem.h"
+#include "game/board/records/SpriteItemData.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_F(PictureTileTest, FrozenTileLosesItsIceThenDiesOnTheSecondHit) {
     frozen->TakeDamage(MatchedDamaging::Make());
     EXPECT_EQ(frozen->Health(), 1);
     EXPECT_FALSE(frozen->IsIced());
-    EXPECT_EQ(Effects(TileEffects::FreezeDestruct).size(), 1u);
+    EXPECT_EQ(Effects(BoardParticles::FreezeDestruct).size(), 1u);
     EXPECT_EQ(log.Count(Sfx(AudioType::Ice)), 1u);
     EXPECT_EQ(log.Count(Sfx(AudioType::DefaultDestruct)), 0u);
     RunFrames(3);
@@ -138,7 +139,7 @@ TEST_F(PictureTileTest, DyingTileLeavesItsEffectInTheFrameColourAndGoes) {
     tile->TakeDamage(MatchedDamaging::Make());
     auto* collider = tile->GetComponent<Engine::BoxCollider2D>();
     EXPECT_TRUE(collider == nullptr || !collider->Enabled()); // no more presses
-    const auto effects = Effects(TileEffects::Destruct);
+    const auto effects = Effects(BoardParticles::Destruct);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->GetTransform().Position(), Vector3(1.5f, -2, 0));
     EXPECT_EQ(effects[0]->StartColor(), frame);
@@ -146,7 +147,7 @@ TEST_F(PictureTileTest, DyingTileLeavesItsEffectInTheFrameColourAndGoes) {
     EXPECT_EQ(destructed, 1);
 
     tile->Destruct(); // a second call in the same frame adds nothing
-    EXPECT_EQ(Effects(TileEffects::Destruct).size(), 1u);
+    EXPECT_EQ(Effects(BoardParticles::Destruct).size(), 1u);
     EXPECT_EQ(destructed, 1);
     RunFrames(1);
     EXPECT_EQ(Engine::World::FindObjectsOfType<DefaultItem>().size(), 0u);
