@@ -1,21 +1,21 @@
 #pragma once
-// Shared by the special-item tests: a board container on the fixed clock, a stand-in for the game
-// mode the items bind to, and probe tiles that note every hit they take (cell, cause and frame)
+// Shared by the special-item tests: a board container on the fixed clock, the stand-in game mode
+// the items bind to, and probe tiles that note every hit they take (cell, cause and frame)
 // and survive it, so that a test can count the hits each cell got.
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/board/items/BoosterDamaging.h"
-#include "game/board/specials/BoosterItem.h"
 #include "game/board/container/CreatorItem.h"
+#include "game/board/items/BoosterDamaging.h"
 #include "game/board/items/DamageableItem.h"
-#include "game/board/items/IItemBehaviour.h"
 #include "game/board/items/ISpriteItem.h"
-#include "game/board/records/ItemData.h"
 #include "game/board/items/MatchedDamaging.h"
 #include "game/board/items/NeighborDamaging.h"
 #include "game/board/items/SlidingDamaging.h"
+#include "game/board/records/ItemData.h"
+#include "game/board/specials/BoosterItem.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/board/FakeGameMode.h"
 
 #include <memory>
 #include <string>
@@ -64,39 +64,6 @@ private:
     ItemAsset _asset{0};
 };
 
-// The game mode as the items see it: its events, the board and the input lock.
-class GameModeStub : public Engine::Component, public IItemBehaviour {
-public:
-    Engine::Event<>& UpCompleted() override { return _upCompleted; }
-    Engine::Event<>& UpStarted() override { return _upStarted; }
-    Engine::Event<>& DownCompleted() override { return _downCompleted; }
-    Engine::Event<>& DownStarted() override { return _downStarted; }
-    Engine::Event<const StepCompletedEventArgs&>& StepCompleted() override { return _stepCompleted; }
-    Engine::Event<const MatchedEventArgs&>& Matched() override { return _matched; }
-    Engine::Event<const std::vector<Item*>&>& MatchedItemChanged() override { return _matchedItemChanged; }
-    Engine::Event<bool>& Dropped() override { return _dropped; }
-    Engine::Event<>& Began() override { return _began; }
-    Engine::Event<>& Ended() override { return _ended; }
-    Creator* GetCreator() const override { return CreatorOfBoard; }
-    bool Interactable() const override { return IsInteractable; }
-    void SetInteractable(bool interactable) override { IsInteractable = interactable; }
-    void DestroyItem(Item* item) override {
-        if (!item) return;
-        if (CreatorOfBoard) CreatorOfBoard->RemoveItem(item);
-        Engine::DestroyImmediate(&item->GetGameObject());
-    }
-
-    Creator* CreatorOfBoard = nullptr;
-    bool IsInteractable = true;
-
-private:
-    Engine::Event<> _upCompleted, _upStarted, _downCompleted, _downStarted, _began, _ended;
-    Engine::Event<const StepCompletedEventArgs&> _stepCompleted;
-    Engine::Event<const MatchedEventArgs&> _matched;
-    Engine::Event<const std::vector<Item*>&> _matchedItemChanged;
-    Engine::Event<bool> _dropped;
-};
-
 class SpecialItemFixture : public BoardFixture {
 protected:
     void SetUp() override {
@@ -114,8 +81,8 @@ protected:
                 mask.push_back(c == 'X' ? 1 : 0);
         grid.Initialize(std::span<const int32_t>(mask));
         Creator* creator = MakeCreator(grid);
-        GameMode = Engine::GameObject::Create("GameMode")->AddComponent<GameModeStub>();
-        GameMode->CreatorOfBoard = creator;
+        GameMode = Engine::GameObject::Create("GameMode")->AddComponent<FakeGameMode>();
+        GameMode->Board = creator;
         return creator;
     }
 
@@ -175,7 +142,7 @@ protected:
         });
     }
 
-    GameModeStub* GameMode = nullptr;
+    FakeGameMode* GameMode = nullptr;
     std::shared_ptr<std::vector<Hit>> Hits;
     std::vector<std::string> Events;
 };

@@ -1,11 +1,13 @@
 #pragma once
-// A stand-in for the game mode as the board's items see it: it raises the events of a rise and of
-// the level's end on demand, hands out the board container and takes tiles off the board the way
-// the game mode's DestroyItem does (at once, with no damage and no events).
+// A stand-in for the game mode as the board's items see it: its events, which tests raise on
+// demand (a rise, a found match, a drop, the level's end), the board container it hands out (none
+// until a test sets Board), its input lock, and DestroyItem taking a tile off the board the way the
+// game mode does (at once, with no damage and no events).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/board/container/Creator.h"
 #include "game/board/items/IItemBehaviour.h"
+#include "game/board/items/Item.h"
 
 #include <vector>
 
@@ -16,6 +18,7 @@ public:
     using Item = Vesk::Quillo::Item;
 
     Vesk::Quillo::Creator* Board = nullptr;
+    bool IsInteractable = true;
     std::vector<Item*> Destroyed;
 
     Engine::Event<>& UpCompleted() override { return _upCompleted; }
@@ -31,9 +34,10 @@ public:
     Engine::Event<>& Began() override { return _began; }
     Engine::Event<>& Ended() override { return _ended; }
     Vesk::Quillo::Creator* GetCreator() const override { return Board; }
-    bool Interactable() const override { return true; }
-    void SetInteractable(bool) override {}
+    bool Interactable() const override { return IsInteractable; }
+    void SetInteractable(bool interactable) override { IsInteractable = interactable; }
     void DestroyItem(Item* item) override {
+        if (!item) return;
         Destroyed.push_back(item);
         if (Board) Board->RemoveItem(item);
         Engine::DestroyImmediate(&item->GetGameObject());
@@ -47,6 +51,8 @@ public:
     void RaiseUpStarted() { _upStarted.Raise(); }
     void RaiseUpCompleted() { _upCompleted.Raise(); }
     void RaiseEnded() { _ended.Raise(); }
+    void FindMatch(const std::vector<Item*>& items) { _matchedItems.Raise(items); }
+    void Drop(bool changed) { _dropped.Raise(changed); }
 
 private:
     Engine::Event<> _upCompleted, _upStarted, _downCompleted, _downStarted, _began, _ended;

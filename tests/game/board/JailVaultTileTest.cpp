@@ -26,7 +26,7 @@
 #include "game/board/records/ILockable.h"
 #include "game/board/records/SpriteItemData.h"
 #include "tests/game/board/BoardFixture.h"
-#include "tests/game/board/FakeItemBehaviour.h"
+#include "tests/game/board/FakeGameMode.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ class DoorTileTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        _behaviour = Engine::GameObject::Create("GameMode")->AddComponent<FakeItemBehaviour>();
+        _mode = Engine::GameObject::Create("GameMode")->AddComponent<FakeGameMode>();
     }
 
     // The tile as the factory makes it, bound to the game mode.
@@ -74,7 +74,7 @@ protected:
         if (auto* door = dynamic_cast<ILockable*>(record.get())) door->SetLocked(locked);
         record->IsEnabled = enabled;
         auto* tile = dynamic_cast<DamageableItem*>(ItemFactory::Create(*record));
-        tile->Initialize(_behaviour);
+        tile->Initialize(_mode);
         return tile;
     }
     static ILockable& Door(Item* tile) { return dynamic_cast<ILockable&>(*tile); }
@@ -89,7 +89,7 @@ protected:
         return count;
     }
 
-    FakeItemBehaviour* _behaviour = nullptr;
+    FakeGameMode* _mode = nullptr;
 };
 
 class EveryDoorKind : public DoorTileTest, public ::testing::WithParamInterface<DoorKind> {};
@@ -124,12 +124,12 @@ TEST_P(EveryDoorKind, FoundMatchOpensTheDoorAndAsksForOneWait) {
     Testing::LogCapture log;
     DamageableItem* tile = Make(GetParam().Kind);
     EXPECT_LT(Picture(tile).MatchKey(), 0);
-    _behaviour->FindMatch({});
+    _mode->FindMatch({});
     EXPECT_TRUE(Door(tile).Locked()); // an empty find opens nothing
     EXPECT_FLOAT_EQ(MatchWait(tile), 0);
 
     Item* other = Make(ItemType::Default);
-    _behaviour->FindMatch({other, other, other});
+    _mode->FindMatch({other, other, other});
     EXPECT_FALSE(Door(tile).Locked());
     EXPECT_EQ(Picture(tile).MatchKey(), 4);
     EXPECT_EQ(log.Count(Plain(AudioType::DoorOpen)), 1u);
@@ -141,7 +141,7 @@ TEST_P(EveryDoorKind, FoundMatchOpensTheDoorAndAsksForOneWait) {
     EXPECT_TRUE(door->GetBool(std::string(TileEffects::IsOpen)));
     EXPECT_EQ(door->CurrentState(), TileEffects::DoorOpen);
 
-    _behaviour->FindMatch({other, other, other}); // open already: no second sound, the wait again
+    _mode->FindMatch({other, other, other}); // open already: no second sound, the wait again
     EXPECT_EQ(log.Count(Plain(AudioType::DoorOpen)), 1u);
     EXPECT_FLOAT_EQ(MatchWait(tile), BaseJailItem::DoorDuration);
 }
@@ -150,18 +150,18 @@ TEST_P(EveryDoorKind, DropIntoAnotherCellClosesAnOpenDoor) {
     Testing::LogCapture log;
     DamageableItem* tile = Make(GetParam().Kind, 4, false);
     log.Clear();
-    _behaviour->Drop(false); // back into the starting cell
+    _mode->Drop(false); // back into the starting cell
     EXPECT_FALSE(Door(tile).Locked());
     EXPECT_FLOAT_EQ(DownWait(tile), 0);
 
-    _behaviour->Drop(true);
+    _mode->Drop(true);
     EXPECT_TRUE(Door(tile).Locked());
     EXPECT_EQ(log.Count(Plain(AudioType::DoorOpen)), 1u);
     EXPECT_FLOAT_EQ(DownWait(tile), BaseJailItem::DoorDuration);
     EXPECT_FLOAT_EQ(DownWait(tile), 0);
     EXPECT_EQ(tile->GetComponentInChildren<Engine::Animator>()->CurrentState(), TileEffects::DoorClosed);
 
-    _behaviour->Drop(true); // closed already: nothing to wait for
+    _mode->Drop(true); // closed already: nothing to wait for
     EXPECT_FLOAT_EQ(DownWait(tile), 0);
     EXPECT_EQ(log.Count(Plain(AudioType::DoorOpen)), 1u);
 }
@@ -169,11 +169,11 @@ TEST_P(EveryDoorKind, DropIntoAnotherCellClosesAnOpenDoor) {
 TEST_P(EveryDoorKind, PreviewRowKeepsItsDoorThroughAMatch) {
     DamageableItem* tile = Make(GetParam().Kind, 4, true, false);
     Item* other = Make(ItemType::Default);
-    _behaviour->FindMatch({other});
+    _mode->FindMatch({other});
     EXPECT_TRUE(Door(tile).Locked());
     EXPECT_FALSE(tile->GetComponent<Engine::BoxCollider2D>()->Enabled());
     tile->SetIsEnabled(true);
-    _behaviour->FindMatch({other});
+    _mode->FindMatch({other});
     EXPECT_FALSE(Door(tile).Locked());
 }
 
@@ -218,7 +218,7 @@ TEST_F(DoorTileTest, ClosedJailOfTheMatchesPictureStaysOutOfItAndOpenOneJoins) {
     EXPECT_TRUE(Picture(jail).IsSame(jail));
     EXPECT_NE(Picture(jail).MatchKey(), Picture(jail).MatchKey()); // a new key at every read
 
-    _behaviour->FindMatch({plain});
+    _mode->FindMatch({plain});
     EXPECT_TRUE(Picture(plain).IsSame(jail));
     EXPECT_TRUE(Picture(jail).IsSame(plain));
     jail->TakeDamage(MatchedDamaging::Make());
