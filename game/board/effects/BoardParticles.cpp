@@ -97,11 +97,11 @@ const std::array Effects{
                         {"Flash", Flash("ParticleGlow", Flame, 1.2f, 2.5f, 0.25f)}};
                 }},
     // The star explosion where tiles die: gold stars out of a glow.
-    EffectEntry{BoardParticles::PickupStar, [] { return Spray("ParticleStar", Gold, 10, 0.45f, 5, 0.6f); },
+    EffectEntry{BoardParticles::PickupStar, [] { return Spray("ParticleStar", Gold, 12, 0.5f, 5, 0.7f); },
                 [] {
                     return std::vector<ParticleEffectPart>{
-                        {"Glow", Flash("ParticleGlow", Gold, 0.9f, 1.8f, 0.3f)},
-                        {"Ring", Flash("ParticleRing", Gold, 0.5f, 3, 0.35f)}};
+                        {"Glow", Flash("ParticleGlow", Gold, 1.1f, 1.6f, 0.45f)},
+                        {"Ring", Flash("ParticleRing", Gold, 0.5f, 3, 0.4f)}};
                 }},
     EffectEntry{BoardParticles::RainbowParticle,
                 [] { return Spray("ParticleSpark", Color::White(), 8, 0.35f, 3, 0.5f); }, None},

@@ -1,6 +1,7 @@
 // A headless screenshot of the board's passing effects over a board of picture tiles: three
-// collectables leaving the cells where tiles died for the score above the board (one far along,
-// one just off, one still in its cell) and two star explosions in the cells of other dead tiles.
+// collectables leaving the bottom cells where tiles died for the score above the board (one past
+// the board, one crossing it above the tiles, one still in its cell) and two star explosions in
+// the cells of other dead tiles.
 // Written to <build>/test-screenshots/CollectAndExplode.png.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -29,7 +30,7 @@ TEST_F(EffectsScreenshotTest, CollectablesFlyToTheScoreAndStarsBurstWhereTilesDi
     MainCamera().SetOrthographicSize(7);
     MainCamera().SetBackgroundColor(Backdrop);
     Creator* creator = MakeBoard({"XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
-    const std::vector<Coord> collected{Coord(1, 3), Coord(3, 3), Coord(5, 3)};
+    const std::vector<Coord> collected{Coord(1, 4), Coord(3, 4), Coord(5, 4)};
     const std::vector<Coord> exploded{Coord(2, 1), Coord(5, 1)};
     auto dead = [&](Coord c) {
         return std::ranges::find(collected, c) != collected.end() ||
@@ -66,6 +67,9 @@ TEST_F(EffectsScreenshotTest, CollectablesFlyToTheScoreAndStarsBurstWhereTilesDi
     EXPECT_GT(first.y, from[0].y + 1) << "the first has left for the score";
     EXPECT_LT(first.y, 6 - 0.5f) << "and is still on its way";
     EXPECT_EQ(flying[2]->GetTransform().Position(), from[2]) << "the last has not left yet";
+    // The one crossing the board draws over the tiles: the middle of the star is its gold.
+    EXPECT_TRUE(Testing::ColorNear(PixelAt(flying[1]->GetTransform().Position()), {255, 199, 51, 255}, 40))
+        << "the collectable crossing the board is hidden";
     for (BaseCollect* item : flying)
         EXPECT_FALSE(Testing::ColorNear(PixelAt(item->GetTransform().Position()), BackdropPixel, 8))
             << "no collectable drawn at " << item->GetTransform().Position().x << ", "
