@@ -114,12 +114,12 @@ void RocketItem::OnFrame() {
 void RocketItem::HitReached(size_t index, bool passedAll) {
     Creator* creator = BoardCreator();
     const RocketHead* head = _heads[index].Get();
-    if (!creator || (!head && !passedAll)) return;
+    if (!creator || !head) return;
     std::deque<Coord>& coords = _coords[index];
     const int32_t factor = _line.Heads[index].Factor;
     const ModifiedGrid& grid = creator->Grid();
     const float half = (_line.Axis == RocketHead::Axis::X ? grid.HorizontalUnit() : grid.VerticalUnit()) / 2;
-    const float headAt = head ? AlongAxis(head->GetTransform().Position()) : 0;
+    const float headAt = AlongAxis(head->GetTransform().Position());
     auto reached = [&](Coord cell) {
         if (passedAll) return true;
         const float cellAt = AlongAxis(grid.GetPosition(cell));
