@@ -14,8 +14,6 @@ template <class TBase> struct ComponentClass {
     std::string_view Name;
     TBase* (*Add)(Engine::GameObject& object) = nullptr;
     bool (*Is)(const TBase& instance) = nullptr;
-
-    friend bool operator==(const ComponentClass& a, const ComponentClass& b) { return a.Name == b.Name; }
 };
 
 // The class T as a member of the family TBase; T names itself with QUILLO_TYPE_NAME.

@@ -228,4 +228,11 @@ TEST(CollectAndExplodeTypes, TheDefaultMembersNameTheirClasses) {
     EXPECT_THROW(Engine::GetEnumEntry(static_cast<CollectType>(3)), Engine::EnumNotFound);
 }
 
+TEST_F(CollectManagerTest, TheLevelsKindReplacesTheDefault) {
+    Manager->CollectItemType = ComponentClassOf<Collect, BaseCollect>();
+    Manager->SetCollectType(CollectType::Default);
+    EXPECT_EQ(Manager->CollectItemType.Name, "DefaultCollect");
+    EXPECT_THROW(Manager->SetCollectType(static_cast<CollectType>(1)), Engine::EnumNotFound);
+}
+
 } // namespace
