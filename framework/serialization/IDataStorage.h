@@ -9,7 +9,14 @@ namespace Vesk::Serialization {
 // The store itself failed (not open, disk full, I/O error); not thrown for an absent key.
 class DataStorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DataStorageError(const std::string& what, bool told = false)
+        : std::runtime_error(what), _told(told) {}
+    // The store has reported this failure to the player and the log already (a store that can
+    // only be read, a full disk), so that each save need not log it again.
+    bool Told() const { return _told; }
+
+private:
+    bool _told;
 };
 
 class IDataStorage {

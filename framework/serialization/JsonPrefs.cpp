@@ -65,7 +65,8 @@ bool JsonPrefs::WriteStored(const std::string& key, const std::string& text) {
         Storage().Write(key, text);
         return true;
     } catch (const DataStorageError& error) {
-        Engine::Log::Error(Engine::Format("JsonPrefs Error saving data. {0} ({1})", key, error.what()));
+        if (!error.Told())
+            Engine::Log::Error(Engine::Format("JsonPrefs Error saving data. {0} ({1})", key, error.what()));
         return false;
     }
 }

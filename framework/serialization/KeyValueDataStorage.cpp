@@ -10,7 +10,7 @@ template <class Action> auto Guarded(Action action) {
     try {
         return action(Engine::PlayerPrefs::Store());
     } catch (const Engine::PreferenceStoreError& error) {
-        throw DataStorageError(error.what());
+        throw DataStorageError(error.what(), error.Told());
     }
 }
 

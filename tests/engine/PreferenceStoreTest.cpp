@@ -1,4 +1,5 @@
 #include "engine/store/PreferenceStore.h"
+#include "tests/engine/AsReader.h"
 #include "tests/engine/EnvironmentValue.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/StoreProbe.h"
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,15 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
                  b[i] = char(0xA5);
          }},
         {"truncated", [](std::string& b) { b.resize(b.size() / 2 + 1000); }},
+        // One key's bytes changed: the rows are out of order and look-ups would miss the row, so
+        // a save would add a second row under the same key. The quick check passes this file.
+        {"key out of order",
+         [](std::string& b) {
+             for (size_t at = b.find("key100"); at != std::string::npos; at = b.find("key100", at + 1))
+                 b[at + 2] = 'x';
+         }},
+        // A header asking for a later file format opens read-only: every save would fail.
+        {"header for a later version", [](std::string& b) { b[18] = 3; }},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -115,9 +127,133 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
         EXPECT_FALSE(store.Has("key1")) << c.name;
         store.Set("after", "fresh");
         EXPECT_EQ(store.Get("after"), "fresh") << c.name;
+        EXPECT_TRUE(store.IsWritable()) << c.name;
+        EXPECT_EQ(AskStore(path, "SELECT count(*) FROM prefs WHERE key = 'after'"), "1") << c.name;
         ASSERT_FALSE(log.Errors.empty()) << c.name;
         EXPECT_NE(log.Errors.back().find("prefs.sqlite.damaged"), std::string::npos) << c.name;
+        EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{std::string(PreferenceStore::DamagedNotice)})
+            << c.name;
+        EXPECT_TRUE(store.TakeNotices().empty()) << c.name;
     }
+}
+
+// A store file made by hand with sql.
+void MakeStore(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(PreferenceStore, TableOfAnotherShapeIsDamageNamedAfterTheFile) {
+    struct Case {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"other columns", "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', '1');"},
+        {"key not unique",
+         "CREATE TABLE prefs (key TEXT, value TEXT); INSERT INTO prefs VALUES ('a', '1'), ('a', '2');"},
+        {"an extra column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT, saved INTEGER NOT NULL);"},
+        {"numbers for text", "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value BLOB);"},
+        {"a view", "CREATE VIEW prefs AS SELECT 'a' AS key, '1' AS value;"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        fs::path path = folder.Path() / "prefs.sqlite";
+        MakeStore(path, c.sql);
+        LogCapture log;
+        PreferenceStore store(path);
+        ASSERT_TRUE(store.IsOpen()) << c.name;
+        EXPECT_TRUE(fs::exists(folder.Path() / "prefs.sqlite.damaged")) << c.name;
+        store.Set("a", "fresh");
+        EXPECT_EQ(store.Get("a"), "fresh") << c.name;
+        ASSERT_FALSE(log.Errors.empty()) << c.name;
+        EXPECT_NE(log.Errors.back().find(path.string()), std::string::npos) << c.name;
+        EXPECT_EQ(store.TakeNotices().size(), 1u) << c.name;
+    }
+}
+
+TEST(PreferenceStore, RowidTableWithAUniqueKeyIsKept) {
+    TempFolder folder;
+    fs::path path = folder.Path() / "prefs.sqlite";
+    MakeStore(path, "CREATE TABLE prefs (key TEXT NOT NULL, value TEXT NOT NULL); "
+                    "CREATE UNIQUE INDEX prefs_key ON prefs (key); INSERT INTO prefs VALUES ('level', '7');");
+    PreferenceStore store(path);
+    EXPECT_EQ(store.Get("level"), "7");
+    store.Set("level", "8");
+    EXPECT_EQ(store.Get("level"), "8");
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.sqlite.damaged"));
+    EXPECT_TRUE(store.TakeNotices().empty());
+}
+
+// What a reader saw of a store: whether it opened and can write, the stored level, whether a
+// save was refused quietly (told before), and the notices, one per line.
+std::string ReadAsReader(const fs::path& path) {
+    LogCapture log;
+    PreferenceStore store(path);
+    std::string seen = store.IsOpen() ? "open" : "closed: " + store.Problem();
+    seen += store.IsWritable() ? " writable" : " read-only";
+    seen += " level=" + store.Get("level").value_or("none");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            store.Set("level", "9");
+            seen += " saved";
+        } catch (const Engine::PreferenceStoreError& error) {
+            seen += error.Told() ? " refused" : std::string(" failed: ") + error.what();
+        }
+    }
+    for (const auto& notice : store.TakeNotices())
+        seen += "\n" + notice;
+    seen +=
+        "\nwarnings=" + std::to_string(log.Warnings.size()) + " errors=" + std::to_string(log.Errors.size());
+    return seen;
+}
+
+TEST(PreferenceStore, StoreThatCanOnlyBeReadIsReadAndSaysOnceThatNothingIsSaved) {
+    struct Case {
+        const char* name;
+        bool folderWritable, fileWritable;
+    } cases[] = {
+        {"file", true, false},
+        {"folder", false, true},
+        {"both", false, false},
+    };
+    const std::string expected = "open read-only level=7 refused refused\n" +
+                                 std::string(PreferenceStore::ReadOnlyNotice) + "\nwarnings=1 errors=0";
+    for (const auto& c : cases) {
+        TempFolder folder;
+        fs::path path = folder.Path() / "prefs.sqlite";
+        { PreferenceStore(path).Set("level", "7"); }
+        OpenToReaders(folder.Path(), c.folderWritable, c.fileWritable, path);
+        EXPECT_EQ(AsReader([&] { return ReadAsReader(path); }), expected) << c.name;
+        OpenToReaders(folder.Path(), true, true, path);
+        EXPECT_EQ(PreferenceStore(path).Get("level"), "7") << c.name;
+    }
+}
+
+TEST(PreferenceStore, FullDiskKeepsWhatIsStoredAndSaysOnce) {
+    TempFolder folder;
+    fs::path path = folder.Path() / "prefs.sqlite";
+    {
+        PreferenceStore store(path);
+        store.Set("level", "7");
+        store.LimitToCurrentSizeForTests();
+        LogCapture log;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            try {
+                store.Set("level", std::string(64 << 10, 'x'));
+                ADD_FAILURE() << "a write past the limit succeeded";
+            } catch (const Engine::PreferenceStoreError& error) {
+                EXPECT_TRUE(error.Told());
+            }
+        }
+        EXPECT_EQ(store.Get("level"), "7");
+        EXPECT_EQ(store.TakeNotices(),
+                  std::vector<std::string>{std::string(PreferenceStore::DiskFullNotice)});
+        EXPECT_EQ(log.Warnings.size(), 1u);
+        EXPECT_TRUE(log.Errors.empty());
+    }
+    EXPECT_EQ(PreferenceStore(path).Get("level"), "7");
 }
 
 TEST(PreferenceStore, SecondDamageKeepsTheFirstDamagedFile) {
