@@ -1,5 +1,6 @@
 #include "engine/anim/GeometryBatch.h"
 
+#include "engine/render/Geometry.h"
 #include "engine/render/Texture.h"
 
 #include <cmath>
@@ -52,8 +53,7 @@ bool GeometryBatch::Draw(Texture* texture) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return SDL_RenderGeometry(renderer, t, _vertices.data(), static_cast<int>(_vertices.size()),
-                              _indices.data(), static_cast<int>(_indices.size())) == 0;
+    return Geometry::Render(renderer, t, _vertices, _indices) == 0;
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/draw/UiPainter.h"
 
+#include "engine/render/Geometry.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,8 +60,7 @@ void UiPainter::DrawTriangles(SDL_Texture* texture, const Affine2D& toWorld,
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, blend);
     }
-    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Geometry::Render(_renderer, texture, out, indices);
     if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
