@@ -19,6 +19,7 @@ namespace Engine {
 namespace {
 
 bool QuitRequested = false;
+std::function<void()> EscapeHandler;
 constexpr double HeadlessStep = 1.0 / 60.0;
 // Without vsync and without a target the loop would spin a core; this is the pace then.
 constexpr int UnsyncedFrameRate = 60;
@@ -36,8 +37,26 @@ bool PumpEvents(bool feedInput) {
         bool keyboard = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
         if (keyboard && DebugConsole::IsStarted() && DebugConsole::WantsKeyboard()) continue;
         if (feedInput) Input::HandleEvent(e);
+        if (feedInput && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
+            if (EscapeHandler)
+                EscapeHandler();
+            else
+                open = false;
+        }
     }
     return open;
+}
+
+// What keeps folder from being a data folder, in words that follow its name; empty when nothing.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return "does not exist";
+    if (error) return "cannot be reached: " + error.message();
+    if (!std::filesystem::is_directory(status)) return "is a file, not a folder";
+    std::filesystem::directory_iterator listing(folder, error);
+    if (error) return "cannot be read: " + error.message();
+    return {};
 }
 
 void Pace(RealClock& clock, double& nextFrame, bool vsync) {
@@ -66,16 +85,30 @@ void App::Quit() {
     QuitRequested = true;
 }
 
+void App::SetEscapeHandler(std::function<void()> handler) {
+    // The handler belongs to the scene that set it; a world reset takes both away.
+    static const bool resetHooked = [] {
+        World::AddResetHook([] { EscapeHandler = nullptr; });
+        return true;
+    }();
+    (void)resetHooked;
+    EscapeHandler = std::move(handler);
+}
+
 int App::Run(const AppOptions& options, const std::function<void()>& boot) {
     QuitRequested = false;
     if (options.DataDir) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(*options.DataDir, error))
-            Log::Warning("The data folder " + options.DataDir->string() + " does not exist.");
+        // A folder named on the command line that is not there is a mistake to say at once: the
+        // game would only go on to miss every picture and sound in it, one warning each.
+        if (std::string problem = DataFolderProblem(*options.DataDir); !problem.empty()) {
+            Log::Error("The data folder " + options.DataDir->string() + " " + problem + ".");
+            return 1;
+        }
         DataPath::SetDataDir(*options.DataDir);
     }
     if (options.SaveDir && !PlayerPrefs::OpenSaveDir(*options.SaveDir)) {
-        Log::Error("The save folder " + options.SaveDir->string() + " cannot hold the preferences.");
+        Log::Error("The save folder " + options.SaveDir->string() +
+                   " cannot hold the preferences: " + PlayerPrefs::Store().Problem() + ".");
         return 1;
     }
 
@@ -90,9 +123,12 @@ int App::Run(const AppOptions& options, const std::function<void()>& boot) {
     displayOptions.Width = options.WindowWidth;
     displayOptions.Height = options.WindowHeight;
     displayOptions.Headless = headless;
-    auto display = Display::Open(displayOptions);
+    std::string problem;
+    auto display = Display::Open(displayOptions, &problem);
     if (!display) {
-        if (!headless) Log::Error("No window could be opened; --headless-frames runs without one.");
+        Log::Error(headless
+                       ? problem
+                       : "No window could be opened: " + problem + ". --headless-frames N runs without one.");
         SDL_Quit();
         return 1;
     }

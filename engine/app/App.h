@@ -22,6 +22,10 @@ public:
     static int Run(const AppOptions& options, const std::function<void()>& boot);
     // Ends the loop after the current frame.
     static void Quit();
+    // What Escape does in a window: without a handler it closes the window, as on the title
+    // screen; a screen that gives Escape a meaning of its own (back, pause) sets one, and null
+    // gives the key back to closing.
+    static void SetEscapeHandler(std::function<void()> handler);
     // Every SDL event, before Input takes it (the debug console listens here).
     static Event<const SDL_Event&>& EventReceived();
 };

@@ -63,6 +63,10 @@ ParsedOptions CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (name == "--save-dir") {
             o.SaveDir = value;
         } else if (name == "--screenshot") {
+            if (!Display::ScreenshotFormatOf(value)) {
+                result.Error = "--screenshot writes .png or .jpg files, not " + value + ".";
+                return result;
+            }
             o.ScreenshotPath = value;
         } else if (name == "--window") {
             int w = 0, h = 0;
@@ -113,7 +117,8 @@ std::string CommandLine::Usage(std::string_view program) {
            "                         (default 540x960); the window can be resized freely\n"
            "  --headless-frames N    run N frames at a fixed 1/60 s step without showing a\n"
            "                         window, then exit\n"
-           "  --screenshot PATH      with --headless-frames: save the last frame as a PNG\n"
+           "  --screenshot PATH      with --headless-frames: save the last frame as a picture,\n"
+           "                         PNG or JPEG as the name ends (.png, .jpg or .jpeg)\n"
            "  -h, --help             show this text\n"
            "\n"
            "Example: " +

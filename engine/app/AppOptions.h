@@ -4,7 +4,7 @@
 //   --save-dir PATH         where the player's preferences live (default: the user's data folder)
 //   --window WxH            the frame size in pixels (default 540x960)
 //   --headless-frames N     run N frames on the fixed 1/60 s clock with no window, then stop
-//   --screenshot PATH       with --headless-frames: save the last frame as a PNG
+//   --screenshot PATH       with --headless-frames: save the last frame (.png or .jpg)
 //   --help                  explain the options
 // Values may follow the option or be joined to it with '=' (--window=720x1280).
 #include "engine/render/Display.h"

@@ -8,39 +8,90 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace Engine {
 
 namespace {
 Display* CurrentDisplay = nullptr;
+// Fine enough that a screenshot shows what the frame showed, text edges included.
+constexpr int JpegQuality = 92;
 uint64_t CurrentGeneration = 1;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// The drivers that can show a window here. Left to itself SDL falls back to its offscreen driver
+// when no display server answers, and the game then runs on with a window nobody can see; asking
+// only for drivers that show something makes a missing display fail the start instead. Wayland's
+// client library complains on stderr when it has no runtime folder, so it is asked for only when
+// a compositor may be there.
+std::string VisibleDrivers() {
+    std::string drivers;
+    auto add = [&drivers](const char* name) { drivers += (drivers.empty() ? "" : ",") + std::string(name); };
+    if (IsSet("DISPLAY")) add("x11");
+    if (IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR")) add("wayland");
+    add("KMSDRM");
+    return drivers;
+}
+
+std::string NoDisplayReason() {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return "no display was found (DISPLAY is not set)";
+    std::string where = IsSet("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY")
+                                         : std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    return "no display server answers at " + where;
+}
 } // namespace
 
-std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string* problem) {
+    // Reasons go to the caller when it asked for them (it words the one line the user sees),
+    // else to the log.
+    auto fail = [problem](const std::string& reason) {
+        if (problem)
+            *problem = reason;
+        else
+            Log::Error(reason);
+    };
     if (CurrentDisplay) {
-        Log::Error("A display is open already.");
+        fail("A display is open already.");
         return nullptr;
     }
     if (options.Width <= 0 || options.Height <= 0) {
-        Log::Error("A display needs a positive size.");
+        fail("A display needs a positive size.");
         return nullptr;
     }
     bool driverHinted = false;
+    bool windowDriversHinted = false;
     if (options.Headless && !SDL_WasInit(SDL_INIT_VIDEO)) {
         driverHinted = true;
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Without this SDL would pull in the GL stack to accelerate a window nobody sees.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else if (!options.Headless && !SDL_WasInit(SDL_INIT_VIDEO)) {
+        // At normal priority: a driver the user names in SDL_VIDEODRIVER still wins.
+        windowDriversHinted = true;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str(), SDL_HINT_NORMAL);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("The video system could not start: ") + SDL_GetError());
+    auto resetHints = [&] {
         if (driverHinted) {
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
             SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         }
+        if (windowDriversHinted) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        // SDL's own words only help when the user chose the driver; ours list what was tried.
+        fail(options.Headless           ? std::string("The video system could not start: ") + SDL_GetError()
+             : IsSet("SDL_VIDEODRIVER") ? std::string("the video driver could not start: ") + SDL_GetError()
+                                        : NoDisplayReason());
+        resetHints();
         return nullptr;
     }
-    IMG_Init(IMG_INIT_PNG);
+    if (windowDriversHinted) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     // From here on the destructor undoes whatever was made, failure or not.
     std::unique_ptr<Display> display(new Display());
@@ -53,7 +104,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     display->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.Width, options.Height, windowFlags);
     if (!display->_window) {
-        Log::Error(std::string("The window could not be made: ") + SDL_GetError());
+        fail(std::string("The window could not be made: ") + SDL_GetError());
         return nullptr;
     }
     if (!options.Headless) {
@@ -67,7 +118,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         display->_renderer =
             SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!display->_renderer) {
-        Log::Error(std::string("The renderer could not be made: ") + SDL_GetError());
+        fail(std::string("The renderer could not be made: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
@@ -76,7 +127,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     display->_frame = SDL_CreateTexture(display->_renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, options.Width, options.Height);
     if (!display->_frame) {
-        Log::Error(std::string("The frame could not be made: ") + SDL_GetError());
+        fail(std::string("The frame could not be made: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(display->_frame, SDL_ScaleModeLinear);
@@ -192,12 +243,28 @@ std::optional<SDL_Color> Display::PixelAt(int x, int y) const {
     return c;
 }
 
+std::optional<ScreenshotFormat> Display::ScreenshotFormatOf(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".png") return ScreenshotFormat::Png;
+    if (extension == ".jpg" || extension == ".jpeg") return ScreenshotFormat::Jpeg;
+    return std::nullopt;
+}
+
 bool Display::SaveScreenshot(const std::filesystem::path& path) const {
+    std::optional<ScreenshotFormat> format = ScreenshotFormatOf(path);
+    if (!format) {
+        Log::Error("The screenshot " + path.string() + " needs a .png or .jpg name.");
+        return false;
+    }
     auto frame = ReadFrame();
     if (!frame) return false;
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+    int written = *format == ScreenshotFormat::Png ? IMG_SavePNG(frame.get(), path.c_str())
+                                                   : IMG_SaveJPG(frame.get(), path.c_str(), JpegQuality);
+    if (written != 0) {
         Log::Error("The screenshot could not be written to " + path.string() + ": " + IMG_GetError());
         return false;
     }

@@ -29,6 +29,8 @@ struct DisplayOptions {
     std::string Title = "Quillo";
 };
 
+enum class ScreenshotFormat { Png, Jpeg };
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -36,9 +38,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class Display {
 public:
-    // nullptr (with the reason logged) when SDL cannot make the window or renderer, or when a
-    // display is open already.
-    static std::unique_ptr<Display> Open(const DisplayOptions& options);
+    // nullptr when SDL cannot make the window or renderer (a window also needs a display server:
+    // SDL's invisible fallback drivers are not taken for one), or when a display is open already.
+    // The reason goes into problem when given, else to the log.
+    static std::unique_ptr<Display> Open(const DisplayOptions& options, std::string* problem = nullptr);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -75,8 +78,12 @@ public:
     SurfacePtr ReadFrame() const;
     // One pixel of the last frame at screen coordinates (y up); nullopt outside the frame.
     std::optional<SDL_Color> PixelAt(int x, int y) const;
-    // Writes the last frame as a PNG, making the folder; false (logged) on failure.
+    // Writes the last frame in the format its name asks for (ScreenshotFormatOf), making the
+    // folder; false (logged) on failure or for a name of another format.
     bool SaveScreenshot(const std::filesystem::path& path) const;
+    // The picture format a file name asks for by its extension, whatever its case (.png; .jpg or
+    // .jpeg); nullopt for any other.
+    static std::optional<ScreenshotFormat> ScreenshotFormatOf(const std::filesystem::path& path);
 
 private:
     Display() = default;

@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--headless-frames", "-5"},
                 "--headless-frames wants a whole number of frames from 1 to 10000000, not -5."},
         BadCase{
-            "ScreenshotWithoutHeadless", {"--screenshot", "a.png"}, "--screenshot needs --headless-frames."}),
+            "ScreenshotWithoutHeadless", {"--screenshot", "a.png"}, "--screenshot needs --headless-frames."},
+        BadCase{"ScreenshotOfAnotherFormat",
+                {"--headless-frames", "1", "--screenshot", "shot.bmp"},
+                "--screenshot writes .png or .jpg files, not shot.bmp."},
+        BadCase{"ScreenshotWithoutExtension",
+                {"--headless-frames", "1", "--screenshot", "shot"},
+                "--screenshot writes .png or .jpg files, not shot."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppOptions, UsageNamesEveryOption) {

@@ -5,13 +5,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/store/PreferenceStore.h"
+#include "tests/engine/AsReader.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 
@@ -110,6 +113,76 @@ TEST_F(AppRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
     AppOptions options = Headless(1);
     options.ScreenshotPath = "/proc/quillo/shot.png";
     EXPECT_EQ(App::Run(options, [] { BootOrange(0); }), 1);
+}
+
+TEST_F(AppRun, DataFolderThatIsNoFolderStopsTheStartSayingWhatIsWrong) {
+    std::filesystem::path file = _folder.Path() / "data.json";
+    std::ofstream(file) << "{}";
+    struct Case {
+        std::filesystem::path folder;
+        std::string expected;
+    } cases[] = {
+        {_folder.Path() / "missing",
+         "The data folder " + (_folder.Path() / "missing").string() + " does not exist."},
+        {file, "The data folder " + file.string() + " is a file, not a folder."},
+    };
+    for (const auto& c : cases) {
+        Testing::LogCapture log;
+        AppOptions options = Headless(1);
+        options.DataDir = c.folder;
+        bool booted = false;
+        EXPECT_EQ(App::Run(options, [&] { booted = true; }), 1) << c.expected;
+        EXPECT_FALSE(booted);
+        EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{c.expected});
+    }
+}
+
+TEST_F(AppRun, ScreenshotIsWrittenInTheFormatItsNameAsksFor) {
+    struct Case {
+        const char* name;
+        const char* magic;
+    } cases[] = {{"shot.png", "\x89PNG"}, {"shot.jpg", "\xFF\xD8\xFF"}, {"SHOT.JPEG", "\xFF\xD8\xFF"}};
+    for (const auto& c : cases) {
+        AppOptions options = Headless(2);
+        options.ScreenshotPath = _folder.Path() / c.name;
+        EXPECT_EQ(App::Run(options, [] { BootOrange(0); }), 0) << c.name;
+        std::ifstream in(*options.ScreenshotPath, std::ios::binary);
+        std::string head(std::strlen(c.magic), '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, c.magic) << c.name;
+        SDL_Surface* shot = IMG_Load(options.ScreenshotPath->c_str());
+        ASSERT_NE(shot, nullptr) << c.name << ": " << IMG_GetError();
+        EXPECT_EQ(shot->w, 120);
+        SDL_FreeSurface(shot);
+    }
+}
+
+// In a window (SDL's offscreen driver here, named in SDL_VIDEODRIVER as a user may), Escape
+// closes it while no screen has taken the key over. Run in a child process: a window wakes
+// system libraries whose leaks are not the game's.
+TEST_F(AppRun, EscapeClosesTheWindowUntilAScreenTakesItOver) {
+    AppOptions windowed = Headless(1);
+    windowed.HeadlessFrames = 0;
+    constexpr int Guard = 30;
+    auto run = [windowed](bool takeEscape) {
+        return InChildProcess([=] {
+            int handled = 0;
+            int result = App::Run(windowed, [&] {
+                BootOrange(Guard);
+                if (takeEscape) App::SetEscapeHandler([&] { ++handled; });
+                SDL_Event e{};
+                e.type = SDL_KEYDOWN;
+                e.key.keysym.sym = SDLK_ESCAPE;
+                e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+                SDL_PushEvent(&e);
+            });
+            return "exit=" + std::to_string(result) + " frames=" + std::to_string(g_frames) +
+                   " handled=" + std::to_string(handled);
+        });
+    };
+    // The key is taken before the first frame, so that frame never runs.
+    EXPECT_EQ(run(false), "exit=0 frames=0 handled=0");
+    EXPECT_EQ(run(true), "exit=0 frames=" + std::to_string(Guard) + " handled=1");
 }
 
 TEST_F(AppRun, BootThatThrowsIsReportedAndFailsTheRun) {

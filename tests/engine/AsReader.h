@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-inline std::string AsReader(const std::function<std::string()>& piece) {
-    if (geteuid() != 0) return piece();
+// Runs piece in a child process (as nobody when asReader), which ends without running exit
+// handlers: leak reports of system libraries the piece woke (the video stack, the bus) stay out
+// of the test's own.
+inline std::string InChildProcess(const std::function<std::string()>& piece, bool asReader = false) {
     int fds[2];
     if (pipe(fds) != 0) return "pipe failed";
     const passwd* nobody = getpwnam("nobody");
@@ -20,7 +22,8 @@ inline std::string AsReader(const std::function<std::string()>& piece) {
     pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        std::string answer = (setgid(gid) == 0 && setuid(uid) == 0) ? piece() : "could not become nobody";
+        std::string answer =
+            !asReader || (setgid(gid) == 0 && setuid(uid) == 0) ? piece() : "could not become nobody";
         ssize_t ignored = write(fds[1], answer.data(), answer.size());
         (void)ignored;
         close(fds[1]);
@@ -35,6 +38,11 @@ inline std::string AsReader(const std::function<std::string()>& piece) {
     int status = 0;
     waitpid(child, &status, 0);
     return answer;
+}
+
+inline std::string AsReader(const std::function<std::string()>& piece) {
+    if (geteuid() != 0) return piece();
+    return InChildProcess(piece, true);
 }
 
 // Permissions that let the reader in: the folder can be entered and listed, the file read.
