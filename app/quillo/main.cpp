@@ -7,6 +7,7 @@
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataPath.h"
 #include "engine/render/Camera.h"
@@ -14,12 +15,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/UiFactory.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/ui/alert/Alert.h"
+#include "framework/ui/alert/AlertView.h"
 #include "game/board/planner/RandomLevel.h"
+#include "game/data/pictures/AssetDataManager.h"
+#include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/EndOfLevelRewards.h"
 
 #include <SDL.h>
@@ -137,6 +144,36 @@ private:
     float _baseY;
 };
 
+// Shows what the player must know about the saved progress (a damaged store started afresh, a
+// store that cannot save) on the toast, once the screen is up.
+class StoreNotices : public Component {
+protected:
+    void Update() override {
+        // The toast rests where its first frame put it; it is shown from the frame after.
+        if (++_frames < 2) return;
+        std::string message;
+        for (const std::string& notice : PlayerPrefs::TakeNotices())
+            message += (message.empty() ? "" : "\n") + notice;
+        if (!message.empty())
+            if (auto* alert =
+                    Templates::Instantiate<Vesk::UI::Alert>(std::string(Vesk::UI::Alert::TemplateName)))
+                alert->Show(message, Vesk::AlertType::Warning);
+        Destroy(this);
+    }
+
+private:
+    int _frames = 0;
+};
+
+// Reads every packaged data file the game runs on now, at the start: a damaged or mistaken file
+// is then named in the log when the program starts, not when a screen first needs it, and the
+// game goes on with the code's defaults in its place.
+void LoadPackagedData() {
+    Vesk::Quillo::GameConfiguration::Instance();
+    Vesk::Localization::LocalizationManager::Terms();
+    Vesk::Quillo::AssetDataManager::Data();
+}
+
 void BuildBootScene() {
     Time::SetTargetFrameRate(60);
     auto* cameraObject = GameObject::Create("Main Camera");
@@ -235,6 +272,9 @@ void BuildBootScene() {
     versionText->SetFontSize(0.26f);
     versionText->SetColor(Color(1, 1, 1, 0.75f));
     versionText->SetSortingOrder(10);
+
+    Vesk::UI::Alert::RegisterTemplates();
+    GameObject::Create("Store Notices")->AddComponent<StoreNotices>();
 }
 
 } // namespace
@@ -254,6 +294,7 @@ int main(int argc, char** argv) {
         // be read) are generated, and levels without rewards of their own take the reward table's.
         Vesk::Quillo::RandomLevel::Install();
         Vesk::Quillo::EndOfLevelRewards::Install();
+        LoadPackagedData();
         SceneManager::AddScene("Boot", &BuildBootScene);
         SceneManager::LoadSceneImmediate(0);
     });

@@ -106,6 +106,10 @@ int App::Run(const AppOptions& options, const std::function<void()>& boot) {
         }
         DataPath::SetDataDir(*options.DataDir);
     }
+    // Opened now, not at the first read, so that a damaged store or one that cannot save is
+    // known, and told, when the game starts. Only a folder the user named stops the start when
+    // the store cannot open there; at the default place the game plays on without saving.
+    if (!options.SaveDir) PlayerPrefs::Store();
     if (options.SaveDir && !PlayerPrefs::OpenSaveDir(*options.SaveDir)) {
         Log::Error("The save folder " + options.SaveDir->string() +
                    " cannot hold the preferences: " + PlayerPrefs::Store().Problem() + ".");

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
@@ -161,6 +162,64 @@ TEST_F(Program, ReadOnlySaveFolderStartsAndSaysOnceThatNothingIsSaved) {
     ASSERT_NE(first, std::string::npos) << lines;
     EXPECT_EQ(lines.find("can only be read", first + 1), std::string::npos) << lines;
     EXPECT_FALSE(Contains(lines, "[error]")) << lines;
+}
+
+// A data folder like the packaged one but for file, which holds text.
+fs::path DataWith(const fs::path& folder, const std::string& file, const std::string& text) {
+    fs::path packaged = std::getenv("QUILLO_DATA_DIR") ? fs::path(std::getenv("QUILLO_DATA_DIR"))
+                                                       : Testing::ProgramPath().parent_path() / "data";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(packaged))
+        if (entry.path().filename() != file)
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    std::ofstream(folder / file, std::ios::binary) << text;
+    return folder;
+}
+
+// A packaged file that is damaged or mistaken is named in the log with what is wrong, at the
+// start; the game runs on with the code's defaults in its place.
+TEST_F(Program, GarbagePackagedFileIsNamedAndTheGameGoesOn) {
+    for (const char* file : {"GameConfigurationData.json", "LocalizationData.json", "AssetData.json"}) {
+        for (const std::string& text : {std::string("<<< not JSON"), std::string("[1, 2, 3]")}) {
+            TempFolder folder;
+            fs::path data = DataWith(folder.Path() / "data", file, text);
+            ProgramResult result = Headless({"--data-dir", data.string()}).Run();
+            EXPECT_EQ(result.ExitCode, 0) << file << "\n" << result.Stderr;
+            std::string lines = Joined(result.GameLines());
+            EXPECT_TRUE(Contains(lines, "[error]")) << file << ": " << lines;
+            EXPECT_TRUE(Contains(lines, (data / file).string())) << file << ": " << lines;
+            if (text[0] == '<') {
+                EXPECT_TRUE(Contains(lines, "parse error")) << file << ": " << lines;
+            }
+        }
+    }
+}
+
+// The player sees it too: the toast tells of a damaged store on the first screen.
+TEST_F(Program, DamagedStoreIsToldOnTheFirstScreen) {
+    auto toastCorner = [this](bool damaged) {
+        TempFolder save;
+        if (damaged) std::ofstream(save.Path() / "prefs.sqlite") << std::string(200, 'x');
+        fs::path shot = save.Path() / "first.png";
+        ProgramRun run;
+        run.Args = {"--save-dir", save.Path().string(), "--headless-frames",
+                    "45",         "--screenshot",       shot.string()};
+        ProgramResult result = run.Run();
+        EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        if (!loaded) return SDL_Color{};
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        // Inside the toast's panel, right of its text and below its top edge (540 x 960 frame).
+        SDL_Color c{};
+        SDL_GetRGBA(static_cast<Uint32*>(picture->pixels)[125 * (picture->pitch / 4) + 495], picture->format,
+                    &c.r, &c.g, &c.b, &c.a);
+        SDL_FreeSurface(picture);
+        return c;
+    };
+    SDL_Color told = toastCorner(true), quiet = toastCorner(false);
+    EXPECT_GT(told.r + told.g + told.b, 3 * 225);
+    EXPECT_LT(quiet.r + quiet.g + quiet.b, 3 * 200);
 }
 
 } // namespace

@@ -56,10 +56,12 @@ const GameConfigurationData& GameConfiguration::Instance() {
 std::unique_ptr<GameConfigurationData> GameConfiguration::Load() {
     const std::string fileName = std::string(AssetName) + ".json";
     std::string problem;
+    std::string where = fileName;
     if (auto path = Engine::DataPath::Combine(fileName)) {
+        where = path->string();
         try {
             if (auto data = IO::FileSystem::Load<GameConfigurationData>(path->string())) return data;
-            problem = "the file is empty";
+            problem = "the file holds no configuration";
         } catch (const std::exception& error) {
             problem = error.what();
         }
@@ -67,7 +69,7 @@ std::unique_ptr<GameConfigurationData> GameConfiguration::Load() {
         problem = "no data folder";
     }
     Engine::Log::Error(Engine::Format("{0} could not be loaded from {1} ({2}); using the code defaults.",
-                                      AssetName, fileName, problem));
+                                      AssetName, where, problem));
     return std::make_unique<GameConfigurationData>();
 }
 

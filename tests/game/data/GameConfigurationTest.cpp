@@ -203,3 +203,38 @@ TEST_F(BoosterClassTest, ExtraCountOfAnyOtherClassFailsNamingTheClass) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever a damaged or mistaken file holds, the log names the file and what is wrong, and every
+// value is the code's default.
+TEST_F(GameConfigurationTest, GarbageAssetIsNamedInTheLogAndTheDefaultsStandIn) {
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"not json", "<<< this is not JSON >>>"},
+        {"truncated", R"({"NextDataRowCount":7,"WarningRowCount")"},
+        {"an array", "[1, 2, 3]"},
+        {"a number", "42"},
+        {"a text", R"("GameConfigurationData")"},
+        {"null", "null"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"a list of the wrong kind", R"({"DefaultBoosters":{"a":1}})"},
+        {"a number out of range", R"({"NextDataRowCount":99999999999})"},
+    };
+    for (const auto& c : cases) {
+        GameConfiguration::ResetForTests();
+        Testing::TempFolder folder;
+        Engine::Files::WriteAllText(folder.Path() / "GameConfigurationData.json", c.text);
+        Engine::DataPath::SetDataDir(folder.Path());
+        Testing::LogCapture log;
+        EXPECT_EQ(GameConfiguration::Instance().NextDataRowCount(), 4) << c.name;
+        EXPECT_FALSE(GameConfiguration::Instance().DefaultBoosters()) << c.name;
+        auto errors = log.Lines(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find("GameConfigurationData.json"), std::string::npos) << c.name << ": " << errors[0];
+    }
+}
+
+} // namespace
