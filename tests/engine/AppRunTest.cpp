@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -157,7 +158,7 @@ TEST_F(AppRun, ScreenshotIsWrittenInTheFormatItsNameAsksFor) {
     }
 }
 
-// In a window (SDL's offscreen driver here, named in SDL_VIDEODRIVER as a user may), Escape
+// In a window (SDL's offscreen driver here), Escape
 // closes it while no screen has taken the key over. Run in a child process: a window wakes
 // system libraries whose leaks are not the game's.
 TEST_F(AppRun, EscapeClosesTheWindowUntilAScreenTakesItOver) {
@@ -166,6 +167,8 @@ TEST_F(AppRun, EscapeClosesTheWindowUntilAScreenTakesItOver) {
     constexpr int Guard = 30;
     auto run = [windowed](bool takeEscape) {
         return InChildProcess([=] {
+            // As a user may name a driver for a machine without a display.
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
             int handled = 0;
             int result = App::Run(windowed, [&] {
                 BootOrange(Guard);
