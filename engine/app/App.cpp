@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -143,11 +144,22 @@ int App::Run(const AppOptions& options, const std::function<void()>& boot) {
     try {
         if (boot) boot();
         if (headless) {
-            for (int frame = 0; frame < options.HeadlessFrames && !QuitRequested; ++frame) {
-                PumpEvents(false);
+            int frame = 0;
+            bool interrupted = false;
+            for (; frame < options.HeadlessFrames && !QuitRequested; ++frame) {
+                // SDL turns Ctrl+C and SIGTERM into a quit event: honour it here too, or a long
+                // headless run could only be killed.
+                if (!PumpEvents(false)) {
+                    interrupted = true;
+                    break;
+                }
                 World::Step(HeadlessStep);
             }
-            if (options.ScreenshotPath) {
+            if (interrupted) {
+                Log::Error(Format("Stopped after {0} of {1} frames{2}.", frame, options.HeadlessFrames,
+                                  options.ScreenshotPath ? "; no screenshot was written" : ""));
+                exitCode = 1;
+            } else if (options.ScreenshotPath) {
                 if (display->SaveScreenshot(*options.ScreenshotPath))
                     Log::Info("Screenshot written to " + options.ScreenshotPath->string() + ".");
                 else

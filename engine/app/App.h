@@ -17,8 +17,8 @@ namespace Engine {
 
 class App {
 public:
-    // Returns the process exit code: 0, or 1 when the program could not start or its screenshot
-    // could not be written.
+    // Returns the process exit code: 0, or 1 when the program could not start, a headless run was
+    // stopped (Ctrl+C, SIGTERM) before its frames were done, or its screenshot could not be written.
     static int Run(const AppOptions& options, const std::function<void()>& boot);
     // Ends the loop after the current frame.
     static void Quit();

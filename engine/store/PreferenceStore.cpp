@@ -192,6 +192,8 @@ std::string PreferenceStore::TableProblem() {
         std::string name = text(0), type = text(1);
         int pk = sqlite3_column_int(statement, 2);
         columns.push_back(name);
+        std::transform(type.begin(), type.end(), type.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (type != "TEXT") textColumns = false;
         if (pk > 0) (name == "key" && pk == 1 ? keyIsPrimary : otherPrimary) = true;
     }
@@ -280,7 +282,9 @@ bool PreferenceStore::TryOpen() {
                 code = Single(ProbeWrite, nullptr);
                 Single("ROLLBACK", nullptr);
             }
-            if (code != SQLITE_OK) {
+            // Busy: another copy of the game is writing, which says the file can be written.
+            bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+            if (code != SQLITE_OK && !busy) {
                 if (!IsReadOnly(code)) return OpenFailure{code, sqlite3_errmsg(_db)};
                 _readOnly = true;
             }

@@ -93,6 +93,7 @@ ProgramResult ProgramRun::Run() const {
     close(err[1]);
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     int openPipes = 2;
+    bool signalled = false;
     auto deadline = start + Timeout;
     while (openPipes > 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
@@ -103,7 +104,11 @@ ProgramResult ProgramRun::Run() const {
             kill(child, SIGKILL);
             break;
         }
-        int ready = poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 1000)));
+        if (SignalAfter && !signalled && std::chrono::steady_clock::now() - start >= SignalAfter->first) {
+            kill(child, SignalAfter->second);
+            signalled = true;
+        }
+        int ready = poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 50)));
         if (ready < 0 && errno != EINTR) break;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;

@@ -30,6 +30,8 @@ struct ProgramRun {
     // When the tests run as root (who may write anything), run the program as this user instead,
     // so that files and folders without write permission are really read-only to it.
     bool AsUnprivilegedUser = false;
+    // Sends this signal (SIGINT, as Ctrl+C does) once the program has run this long.
+    std::optional<std::pair<std::chrono::milliseconds, int>> SignalAfter;
 
     ProgramResult Run() const;
 };

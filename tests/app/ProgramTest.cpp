@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,21 @@ TEST_F(Program, HeadlessFramesAt4kAreDrawn) {
         ASSERT_NE(picture, nullptr) << size;
         EXPECT_EQ(std::to_string(picture->w) + "x" + std::to_string(picture->h), size);
         SDL_FreeSurface(picture);
+    }
+}
+
+// SDL turns Ctrl+C and SIGTERM into a quit event; a long headless run stops on it at once.
+TEST_F(Program, InterruptedHeadlessRunStopsAndSaysSo) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        ProgramRun run = Headless();
+        run.Args[3] = "10000000";
+        run.SignalAfter = {std::chrono::milliseconds(1500), signal};
+        run.Timeout = std::chrono::seconds(30);
+        ProgramResult result = run.Run();
+        EXPECT_FALSE(result.TimedOut) << signal;
+        EXPECT_EQ(result.ExitCode, 1) << signal << "\n" << result.Stderr;
+        EXPECT_LT(result.Seconds, 10) << signal;
+        EXPECT_TRUE(Contains(result.Stderr, "of 10000000 frames.")) << result.Stderr;
     }
 }
 

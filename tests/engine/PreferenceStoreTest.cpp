@@ -173,17 +173,43 @@ TEST(PreferenceStore, TableOfAnotherShapeIsDamageNamedAfterTheFile) {
     }
 }
 
-TEST(PreferenceStore, RowidTableWithAUniqueKeyIsKept) {
+TEST(PreferenceStore, TablesThatWorkLikeOursAreKept) {
+    const char* tables[] = {
+        "CREATE TABLE prefs (key TEXT NOT NULL, value TEXT NOT NULL); CREATE UNIQUE INDEX prefs_key ON prefs "
+        "(key);",
+        "CREATE TABLE prefs (key text primary key not null, value text not null) without rowid;",
+    };
+    for (const char* table : tables) {
+        TempFolder folder;
+        fs::path path = folder.Path() / "prefs.sqlite";
+        MakeStore(path, (std::string(table) + "INSERT INTO prefs VALUES ('level', '7');").c_str());
+        PreferenceStore store(path);
+        EXPECT_EQ(store.Get("level"), "7") << table;
+        store.Set("level", "8");
+        EXPECT_EQ(store.Get("level"), "8") << table;
+        EXPECT_FALSE(fs::exists(folder.Path() / "prefs.sqlite.damaged")) << table;
+        EXPECT_TRUE(store.TakeNotices().empty()) << table;
+    }
+}
+
+// Another copy of the game in the middle of a save: the store opens for writing all the same.
+TEST(PreferenceStore, StoreBusyWithAnotherWriterStillOpensForWriting) {
     TempFolder folder;
     fs::path path = folder.Path() / "prefs.sqlite";
-    MakeStore(path, "CREATE TABLE prefs (key TEXT NOT NULL, value TEXT NOT NULL); "
-                    "CREATE UNIQUE INDEX prefs_key ON prefs (key); INSERT INTO prefs VALUES ('level', '7');");
-    PreferenceStore store(path);
-    EXPECT_EQ(store.Get("level"), "7");
-    store.Set("level", "8");
-    EXPECT_EQ(store.Get("level"), "8");
-    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.sqlite.damaged"));
-    EXPECT_TRUE(store.TakeNotices().empty());
+    { PreferenceStore(path).Set("level", "7"); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        PreferenceStore store(path);
+        EXPECT_TRUE(store.IsWritable());
+        EXPECT_EQ(store.Get("level"), "7");
+        EXPECT_TRUE(store.TakeNotices().empty());
+        EXPECT_TRUE(log.Errors.empty());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 // What a reader saw of a store: whether it opened and can write, the stored level, whether a
