@@ -13,9 +13,15 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         setenv("QUILLO_SAVE_DIR", dir.c_str(), 1);
     }
+    // SDL's invisible video driver and silent audio, unless the environment names others. Set
+    // here because CTest's ENVIRONMENT property passes only the first of several variables
+    // through gtest_discover_tests.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
-    if (const char* dir = std::getenv("QUILLO_SAVE_DIR"); dir && std::string(dir).find("quillo-test-") != std::string::npos) {
+    if (const char* dir = std::getenv("QUILLO_SAVE_DIR");
+        dir && std::string(dir).find("quillo-test-") != std::string::npos) {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
