@@ -38,6 +38,8 @@ int32_t HealthOf(const Item* item) {
 
 struct GameMode::FloodTable {
     std::vector<std::pair<Coord, FloodItem>> Entries;
+    // Each entry's picture side, looked up once per pass: null for tiles that never match.
+    std::vector<ISpriteItem*> Pictures;
     std::unordered_map<Coord, size_t> Index;
     // The group each entry joined in the current growth (0: none), so a growth never revisits.
     std::vector<size_t> Group;
@@ -167,6 +169,8 @@ std::vector<Item*> GameMode::GetMatchedItems() {
     for (size_t i = 0; i < tiles.size() && i < cells.size(); ++i) {
         all.Index.emplace(cells[i], all.Entries.size());
         all.Entries.push_back({cells[i], FloodItem{tiles[i], false}});
+        auto* picture = dynamic_cast<ISpriteItem*>(tiles[i]);
+        all.Pictures.push_back(picture && picture->MatchKey() >= 0 ? picture : nullptr);
     }
     all.Group.assign(all.Entries.size(), 0);
 
@@ -196,10 +200,9 @@ void GameMode::FloodFill(Coord cell, const FloodItem& start, std::vector<size_t>
     const size_t index = found->second;
     FloodItem& entry = all.Entries[index].second;
     if (all.Group[index] == all.Current || entry.IsVisited) return;
-    Item* tile = entry.Tile;
-    auto* picture = dynamic_cast<ISpriteItem*>(tile);
+    ISpriteItem* picture = all.Pictures[index];
     // The cell's tile is asked whether it is like the group's first, not the other way round.
-    if (!tile || !picture || picture->MatchKey() < 0 || !picture->IsSame(start.Tile)) return;
+    if (!entry.Tile || !picture || !picture->IsSame(start.Tile)) return;
     all.Group[index] = all.Current;
     group.push_back(index);
     for (const Coord& step : Neighbours)

@@ -112,6 +112,7 @@ protected:
         _display = Engine::Display::Open(options);
         ASSERT_NE(_display, nullptr);
     }
+    Engine::Display* Display() const { return _display.get(); }
     std::filesystem::path SaveScreenshot(const std::string& name) {
         auto path = std::filesystem::current_path() / "test-screenshots" / (name + ".png");
         EXPECT_TRUE(_display->SaveScreenshot(path)) << path;
