@@ -3,6 +3,7 @@
 // top tiles off, in both modes.
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/system/Random.h"
 #include "game/board/specials/RainbowItem.h"
 #include "tests/game/play/PlayFixture.h"
 
@@ -177,6 +178,7 @@ const std::vector<std::string> TallColumn = {"a . . . . .", "# . . . . .", "b . 
                                              "d e b . f g"};
 
 TEST_P(LevelLoss, AMoveWithoutAMatchWithATileOnAWarningCellLosesTheLevel) {
+    Engine::Random::SeedForTests(11);
     Start({.Board = TallColumn, .Rows = QuietRows(10), .Mode = GetParam().Mode});
     ASSERT_TRUE(Settle());
     std::vector<Engine::Vector3> before;
@@ -198,9 +200,11 @@ TEST_P(LevelLoss, AMoveWithoutAMatchWithATileOnAWarningCellLosesTheLevel) {
         EXPECT_EQ(tile->GetGameObject().GetComponent<Engine::Rigidbody2D>() != nullptr, thrown)
             << cell.x << "," << cell.y;
         const float moved = Engine::Vector3::Distance(tile->GetTransform().Position(), CellPosition(cell));
-        if (thrown)
-            EXPECT_GT(moved, 0.5f) << "flying";
-        else
+        if (thrown) {
+            // A tile thrown upwards may be back at its height by now, but not at rest.
+            const auto* body = tile->GetGameObject().GetComponent<Engine::Rigidbody2D>();
+            EXPECT_TRUE(moved > 0.5f || (body && body->Velocity().Magnitude() > 1.f)) << "flying";
+        } else
             EXPECT_LT(moved, 1e-3f) << "the board's other tiles are not hit by the thrown ones";
     }
 }

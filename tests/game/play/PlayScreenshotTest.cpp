@@ -2,6 +2,7 @@
 // tiles above it falling), and a lost level with the top tiles flying off. They are written to
 // <build>/test-screenshots/PlayCascade.png and PlayLoss.png.
 #include "engine/input/Input.h"
+#include "engine/system/Random.h"
 #include "game/board/layout/GridLayout.h"
 #include "tests/game/play/PlayFixture.h"
 
@@ -12,6 +13,7 @@ class PlayScreenshot : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
+        Engine::Random::SeedForTests(5); // the same throw every run
         OpenDisplay();
     }
 
