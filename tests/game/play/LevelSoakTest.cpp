@@ -17,6 +17,7 @@
 #include "game/data/progress/LevelManager.h"
 #include "tests/game/play/PlayFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -34,7 +35,14 @@ struct Outcome {
     int Moves = 0;
 };
 
-class LevelSoak : public PlayFixture, public ::testing::WithParamInterface<int32_t> {
+enum class Bot { Random, Matching };
+
+struct Shard {
+    int32_t First;
+    Bot Player;
+};
+
+class LevelSoak : public PlayFixture, public ::testing::WithParamInterface<Shard> {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
@@ -130,6 +138,69 @@ protected:
         return moves;
     }
 
+    // Whether the drop lines the moved block up with two or more equal pictures once it has fallen
+    // (a look at pictures only: the kinds' own rules are the game's).
+    bool Matches(const std::pair<Coord, int32_t>& move) const {
+        const ModifiedGrid& grid = Board->Grid();
+        const int32_t columns = grid.Column(), rows = grid.Row();
+        std::vector<int32_t> keys(static_cast<size_t>(columns * rows), -1);
+        std::vector<bool> taken(keys.size(), false);
+        auto at = [columns](Coord c) { return static_cast<size_t>(c.y * columns + c.x); };
+        for (const Coord& cell : Board->GetCoords()) {
+            if (!grid.Grid<int32_t>::IsValid(cell)) continue;
+            Item* item = Board->FindItem(cell.x, cell.y);
+            taken[at(cell)] = item != nullptr;
+            if (auto* picture = dynamic_cast<ISpriteItem*>(item);
+                picture && !dynamic_cast<BoosterItem*>(item))
+                keys[at(cell)] = picture->MatchKey();
+        }
+        std::vector<Item*> block = Board->GetBlock(Board->FindItem(move.first.x, move.first.y));
+        std::vector<std::pair<Coord, int32_t>> moved;
+        for (Item* tile : block) {
+            const Coord cell = Board->GetCoord(tile);
+            moved.push_back({Coord(cell.x + move.second, cell.y), keys[at(cell)]});
+            keys[at(cell)] = -1;
+            taken[at(cell)] = false;
+        }
+        auto free = [&](Coord c) { return c.y < rows && grid.IsValid(c) && !taken[at(c)]; };
+        while (std::all_of(moved.begin(), moved.end(),
+                           [&](const auto& m) { return free(Coord(m.first.x, m.first.y + 1)); }))
+            for (auto& m : moved)
+                ++m.first.y;
+        for (const auto& [cell, key] : moved) {
+            keys[at(cell)] = key;
+            taken[at(cell)] = true;
+        }
+        for (const auto& [cell, key] : moved) {
+            if (key < 0) continue;
+            std::vector<Coord> open{cell};
+            std::set<std::pair<int32_t, int32_t>> group{{cell.x, cell.y}};
+            while (!open.empty()) {
+                const Coord c = open.back();
+                open.pop_back();
+                for (const Coord& d : {Coord(-1, 0), Coord(1, 0), Coord(0, -1), Coord(0, 1)}) {
+                    const Coord n(c.x + d.x, c.y + d.y);
+                    if (n.x < 0 || n.y < 0 || n.x >= columns || n.y >= rows || keys[at(n)] != key) continue;
+                    if (group.insert({n.x, n.y}).second) open.push_back(n);
+                }
+            }
+            if (group.size() >= 3) return true;
+        }
+        return false;
+    }
+
+    std::pair<Coord, int32_t> Choose(const std::vector<std::pair<Coord, int32_t>>& moves,
+                                     SeededRandom& random) const {
+        if (GetParam().Player == Bot::Matching) {
+            std::vector<std::pair<Coord, int32_t>> matching;
+            for (const auto& move : moves)
+                if (Matches(move)) matching.push_back(move);
+            if (!matching.empty())
+                return matching[static_cast<size_t>(random.Next(0, static_cast<int32_t>(matching.size())))];
+        }
+        return moves[static_cast<size_t>(random.Next(0, static_cast<int32_t>(moves.size())))];
+    }
+
     Outcome Play(int32_t id, SeededRandom& random, Testing::LogCapture& log) {
         Outcome outcome{id, "", 0};
         Build(id);
@@ -137,7 +208,7 @@ protected:
         while (!Done && outcome.Moves < MaxMoves) {
             const auto moves = DraggableMoves();
             if (moves.empty()) return {id, "no drop left on " + Picture(), outcome.Moves};
-            const auto& move = moves[static_cast<size_t>(random.Next(0, static_cast<int32_t>(moves.size())))];
+            const auto move = Choose(moves, random);
             const int32_t step = Mode->Step();
             Drag(move.first, move.second);
             ++outcome.Moves;
@@ -168,7 +239,7 @@ protected:
 };
 
 TEST_P(LevelSoak, EveryLevelPlaysToAWinOrALossWithTheBoardWholeAfterEveryMove) {
-    const int32_t first = GetParam();
+    const int32_t first = GetParam().First;
     SeededRandom random(Seed + first);
     std::string report;
     int won = 0, lost = 0;
@@ -182,12 +253,22 @@ TEST_P(LevelSoak, EveryLevelPlaysToAWinOrALossWithTheBoardWholeAfterEveryMove) {
         report += Engine::Format("{0}:{1}/{2} ", id, outcome.Result.substr(0, 4), outcome.Moves);
         TearDownLevel();
     }
-    std::printf("[ soak ] levels %d-%d: %d won, %d lost; level:result/moves %s\n", first,
-                first + LevelsPerShard - 1, won, lost, report.c_str());
+    std::printf("[ soak ] %s bot, levels %d-%d: %d won, %d lost; level:result/moves %s\n",
+                GetParam().Player == Bot::Random ? "random" : "matching", first, first + LevelsPerShard - 1,
+                won, lost, report.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSoak, ::testing::Values(1, 26, 51, 76),
-                         [](const auto& info) { return "From" + std::to_string(info.param); });
+// The random bot is the soak proper; the one that takes a matching drop when it sees one reaches
+// the wins, and the special items set off at a level's end, as well.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSoak,
+                         ::testing::Values(Shard{1, Bot::Random}, Shard{26, Bot::Random},
+                                           Shard{51, Bot::Random}, Shard{76, Bot::Random},
+                                           Shard{1, Bot::Matching}, Shard{26, Bot::Matching},
+                                           Shard{51, Bot::Matching}, Shard{76, Bot::Matching}),
+                         [](const auto& info) {
+                             return std::string(info.param.Player == Bot::Random ? "Random" : "Matching") +
+                                    "From" + std::to_string(info.param.First);
+                         });
 
 } // namespace
 } // namespace PlayTesting
