@@ -3,6 +3,7 @@
 // it is keyed in, no destroyed tile kept as live, blocks together, and the step count and the
 // preview queue in line with the step goal. Every move must settle within a bound of simulated time.
 #include "engine/core/GameObject.h"
+#include "engine/system/Random.h"
 #include "framework/utilities/SeededRandom.h"
 #include "game/board/container/CreatorItem.h"
 #include "game/board/container/ItemTemplates.h"
@@ -241,6 +242,9 @@ protected:
 TEST_P(LevelSoak, EveryLevelPlaysToAWinOrALossWithTheBoardWholeAfterEveryMove) {
     const int32_t first = GetParam().First;
     SeededRandom random(Seed + first);
+    // The board's own draws (where an earned special item goes, the throws) follow the seed too;
+    // only the kind drawn from the pool follows the clock, as it does in play.
+    Engine::Random::SeedForTests(static_cast<uint32_t>(Seed + first));
     std::string report;
     int won = 0, lost = 0;
     for (int32_t id = first; id < first + LevelsPerShard; ++id) {

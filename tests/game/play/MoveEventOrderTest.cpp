@@ -109,6 +109,14 @@ TEST_F(MoveEventOrder, ACascadeHitsTheLayeredWoodOncePerPassAndFallsIntoASecondM
     EXPECT_EQ(Picture(), "......./......./......./cd....e/dcefg.f");
 }
 
+TEST_F(MoveEventOrder, ARainbowJoinsTheFirstGroupThatReachesItAndIsNotCountedAmongTheDying) {
+    Start({.Board = {". . . . . .", ". . . . . .", "a a * b b c"}, .Rows = QuietRows(10)});
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(Order().find("MatchedItemChanged(3)"), std::string::npos) << Order();
+    EXPECT_NE(Order().find("Matched(2)"), std::string::npos) << Order();
+    EXPECT_EQ(Picture().substr(Picture().rfind('/') + 1), "...bbc") << "the second pair keeps its tiles";
+}
+
 struct AwardCase {
     std::string Name;
     int32_t Threshold;
