@@ -10,6 +10,8 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -27,9 +29,19 @@ struct SceneEntry {
     SceneManager::Builder builder;
 };
 
+// The components of one queried type, in creation order. Each query first tests the components
+// registered since the type's previous query (all of them at its first), so every component is
+// tested at most once per type and adding one costs nothing. Destroyed members are dropped when a
+// query meets them; being enabled or active is checked at every query.
+struct TypeIndex {
+    std::vector<std::weak_ptr<Component>> members;
+    uint64_t syncedId = 0; // components with a smaller id have been tested
+};
+
 struct WorldState {
     uint64_t nextId = 1;
     std::vector<std::weak_ptr<Component>> components; // creation order
+    std::unordered_map<std::type_index, TypeIndex> typeIndexes;
     size_t deadComponents = 0;
     std::vector<std::weak_ptr<GameObject>> objects;
     std::vector<std::weak_ptr<GameObject>> pendingObjects;
@@ -405,6 +417,43 @@ std::vector<Component*> World::LiveComponents(bool includeInactive) {
     return out;
 }
 
+std::vector<Component*> World::LiveComponentsOfType(const std::type_info& type, TypeTest test,
+                                                    bool includeInactive, size_t first) {
+    auto& s = S();
+    TypeIndex& index = s.typeIndexes[std::type_index(type)];
+    // The list is in creation order, so the untested components stand after the last live one
+    // tested before (dead entries in between cannot be read and need no test).
+    size_t from = s.components.size();
+    for (; from > 0; --from) {
+        auto c = s.components[from - 1].lock();
+        if (c && c->_id < index.syncedId) break;
+    }
+    for (size_t i = from; i < s.components.size(); ++i) {
+        auto c = s.components[i].lock();
+        if (c && !c->_destroyed && c->_id >= index.syncedId && test(c.get())) index.members.push_back(c);
+    }
+    index.syncedId = s.nextId;
+    std::vector<Component*> out;
+    size_t dead = 0;
+    for (auto& w : index.members) {
+        auto c = w.lock();
+        if (!c || c->_destroyed) {
+            ++dead;
+            continue;
+        }
+        if (c->_destroyPending || !c->_owner || c->_owner->_destroyed) continue;
+        if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+        out.push_back(c.get());
+        if (first != 0 && out.size() == first) break;
+    }
+    if (dead > 0)
+        std::erase_if(index.members, [](auto& w) {
+            auto c = w.lock();
+            return !c || c->_destroyed;
+        });
+    return out;
+}
+
 size_t World::ObjectCount() {
     size_t n = 0;
     for (auto& w : S().objects)
@@ -565,6 +614,7 @@ void World::Reset() {
     s.pendingComponents.clear();
     s.graveyard.clear();
     s.components.clear();
+    s.typeIndexes.clear();
     s.objects.clear();
     s.deadComponents = 0;
     s.fixedAccumulator = 0;

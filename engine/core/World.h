@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -59,7 +60,9 @@ public:
     static int AddSystem(FramePhase phase, std::function<void()> system, int order = 0);
     static void RemoveSystem(int token);
 
-    // Every live component of type T (or implementing interface T), in creation order.
+    // Every live component of type T (or implementing interface T), in creation order. The world
+    // keeps, from the first query for a type on, the list of components of that type (new ones
+    // join it as they are added), so a query costs the matches, not every component in the world.
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
 
@@ -91,25 +94,28 @@ public:
     static void MakePersistent(GameObject* root);
 
 private:
+    using TypeTest = bool (*)(const Component*);
+    template <class T> static bool IsOfType(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+
     static std::vector<Component*> LiveComponents(bool includeInactive);
-    template <class T> static std::vector<T*> Filter(const std::vector<Component*>& all);
+    // The live components that pass test (the test of type), in creation order; at most first of
+    // them when first is not zero.
+    static std::vector<Component*> LiveComponentsOfType(const std::type_info& type, TypeTest test,
+                                                        bool includeInactive, size_t first = 0);
 };
 
-template <class T> std::vector<T*> World::Filter(const std::vector<Component*>& all) {
+template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (Component* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : LiveComponentsOfType(typeid(T), &IsOfType<T>, includeInactive))
+        out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 
-template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) {
-    return Filter<T>(LiveComponents(includeInactive));
-}
-
 template <class T> T* World::FindObjectOfType(bool includeInactive) {
-    for (Component* c : LiveComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    const std::vector<Component*> found = LiveComponentsOfType(typeid(T), &IsOfType<T>, includeInactive, 1);
+    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
 }
 
 } // namespace Engine
