@@ -21,8 +21,9 @@ public:
     // The member's attribute of type T, or null when it carries none. Throws Engine::EnumNotFound
     // ("<Enum> not found.") when the value names no member.
     template <class T, class E> static const T* GetCustomAttribute(E value) {
-        std::vector<const T*> found = GetCustomAttributes<T>(value);
-        return found.empty() ? nullptr : found.front();
+        const T* found = nullptr;
+        First<T>(Engine::GetEnumEntry(value).Info, found);
+        return found;
     }
 
     // Every attribute of type T on the member, in table order; same failure as above.
@@ -35,6 +36,20 @@ public:
 private:
     template <class> struct IsTuple : std::false_type {};
     template <class... A> struct IsTuple<std::tuple<A...>> : std::true_type {};
+
+    // The first attribute of type T, without building a list (factories ask inside loops).
+    template <class T, class D> static void First(const D& data, const T*& found) {
+        if (found) return;
+        if constexpr (std::is_same_v<D, T> || std::is_base_of_v<T, D>) {
+            found = &data;
+        } else if constexpr (std::is_same_v<D, const T*>) {
+            found = data;
+        } else if constexpr (std::is_same_v<D, std::optional<T>>) {
+            if (data) found = &*data;
+        } else if constexpr (IsTuple<D>::value) {
+            std::apply([&](const auto&... element) { (First<T>(element, found), ...); }, data);
+        }
+    }
 
     template <class T, class D> static void Collect(const D& data, std::vector<const T*>& found) {
         if constexpr (std::is_same_v<D, T> || std::is_base_of_v<T, D>) {

@@ -75,6 +75,9 @@ TEST(EnumExtension, ValueNamingNoMemberThrowsWithTheEnumName) {
             EXPECT_STREQ(e.what(), "Pack not found.");
         }
     }
+    // A table whose members do not start at 0 is searched, not indexed.
+    EXPECT_THROW(EnumExtension::GetCustomAttribute<PriceAttribute>(static_cast<Plain>(0)), Engine::EnumNotFound);
+    EXPECT_EQ(EnumExtension::GetCustomAttribute<PriceAttribute>(static_cast<Plain>(1))->Cents, 5);
 }
 
 } // namespace
