@@ -51,8 +51,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Affine2D Transform::LocalMatrix() const {
-    float rad = _localRotationZ * Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most objects are never turned; cos 0 and sin 0 are exactly 1 and 0.
+    float cs = 1, sn = 0;
+    if (_localRotationZ != 0) {
+        const float rad = _localRotationZ * Deg2Rad;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine2D m;
     m.a = cs * _localScale.x;
     m.b = sn * _localScale.x;
