@@ -1,5 +1,6 @@
 #include "framework/utilities/SeededRandom.h"
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -19,6 +20,15 @@ constexpr int32_t WrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+// The table positions the seeding fills, worked out once: every level plans with thousands of
+// fresh generators, so what making one costs counts.
+constexpr std::array<int, 55> FillOrder = [] {
+    std::array<int, 55> order{};
+    for (int i = 1; i < 55; ++i)
+        order[i] = (21 * i) % 55;
+    return order;
+}();
+
 int32_t ClockSeed() {
     // Nanosecond ticks folded into 32 bits, so generators made one after another still differ.
     const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -36,17 +46,26 @@ SeededRandom::SeededRandom(int32_t seed) {
     _seedArray[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {
-        const int ii = (21 * i) % 55;
+        const int ii = FillOrder[i];
         _seedArray[ii] = mk;
         mk = WrapSub(mj, mk);
         if (mk < 0) mk = WrapAdd(mk, Modulus);
         mj = _seedArray[ii];
     }
-    for (int k = 1; k < 5; ++k) {
-        for (int i = 1; i < 56; ++i) {
-            _seedArray[i] = WrapSub(_seedArray[i], _seedArray[1 + (i + 30) % 55]);
-            if (_seedArray[i] < 0) _seedArray[i] = WrapAdd(_seedArray[i], Modulus);
+    // Each pass takes, in order i = 1 to 55, T[i] -= T[1 + (i + 30) % 55]. That partner is i + 31
+    // (not yet changed in this pass) for i up to 24 and i - 24 (already changed) after it, so the
+    // pass falls into three runs, 1-24, 25-48 and 49-55, whose entries do not depend on one
+    // another: the same values, computed a run at a time.
+    auto mix = [this](int first, int last, int partnerOffset) {
+        for (int i = first; i <= last; ++i) {
+            const int32_t value = WrapSub(_seedArray[i], _seedArray[i + partnerOffset]);
+            _seedArray[i] = value < 0 ? WrapAdd(value, Modulus) : value;
         }
+    };
+    for (int k = 1; k < 5; ++k) {
+        mix(1, 24, 31);
+        mix(25, 48, -24);
+        mix(49, 55, -24);
     }
     _next = 0;
     _nextPlus = 21;
