@@ -11,6 +11,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -24,6 +25,9 @@ constexpr std::string_view AuthoredStepOutsideText =
     "Authored row of step {0} lies outside the level's {1} steps and is ignored.";
 constexpr std::string_view AuthoredRowUnreadableText =
     "Authored row of step {0} cannot be read ({1}); the planned row stays.";
+constexpr std::string_view DensityOutsideText =
+    "Image density {0} is neither -1 (the set's shown pictures) nor a number of pictures; the level "
+    "draws {1}.";
 constexpr std::string_view SavedRowUnreadableText =
     "Saved board row {0} cannot be read ({1}) and is left out.";
 
@@ -64,6 +68,12 @@ DataSource CreatorFactory::GetSources(int32_t imageDensity, int32_t seed, int32_
             source.Assets.emplace_back(index);
         return source;
     }
+    if (imageDensity < 1) {
+        // No pictures would leave every tile of the level blank; draw as a new definition does.
+        const int32_t fallback = LevelData().ImageDensity;
+        Engine::Log::Warning(Engine::Format(DensityOutsideText, imageDensity, fallback));
+        imageDensity = fallback;
+    }
     std::vector<int32_t> candidates;
     for (int32_t i = 0; i < count; ++i)
         candidates.push_back(i);
@@ -87,8 +97,11 @@ std::vector<Creator::NextRow>
 CreatorFactory::GetNextDatas(CreatorRule& rule, const DataSource& sources, int32_t numberOfSteps,
                              const std::vector<std::vector<Coord>>& coords,
                              const std::optional<UpdatedRows>& updatedNextDatas) {
+    numberOfSteps = CreatorRule::BoundSteps(numberOfSteps);
     std::vector<Creator::NextRow> rows;
+    rows.reserve(static_cast<size_t>(std::max(numberOfSteps, 0)));
     for (int32_t step = 0; step < numberOfSteps; ++step) {
+        const std::string rowPart = "-" + std::to_string(step);
         Creator::NextRow row = rule.Create(sources);
         for (size_t c = 0; c < row.size() && c < coords.size(); ++c) {
             if (coords[c].empty()) continue;
@@ -98,7 +111,7 @@ CreatorFactory::GetNextDatas(CreatorRule& rule, const DataSource& sources, int32
                     if (!block[i]) continue;
                     const int32_t column = x + static_cast<int32_t>(i);
                     block[i]->Position = Coord(column, step);
-                    block[i]->ID = Engine::Format("{0}-{1}", column, step);
+                    block[i]->ID = std::to_string(column) + rowPart; // "{column}-{step}"
                 }
                 x += block.empty() ? 1 : static_cast<int32_t>(block.size());
             }
@@ -152,6 +165,7 @@ Creator* CreatorFactory::Create(const ModifiedGrid& grid, int32_t numberOfSteps)
     LevelPrefsData& level = PlayerData::Level();
     LevelData& definition = *level.Data();
 
+    numberOfSteps = CreatorRule::BoundSteps(numberOfSteps);
     const ChooseImageManager::SpriteList sprites = ChooseImageManager::GetSprites(definition.AssetIndex);
     if (const ChooseImageManager::DataPtr& current = ChooseImageManager::CurrentAsset())
         definition.AssetIndex = current->Index;

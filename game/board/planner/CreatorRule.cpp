@@ -7,7 +7,10 @@
 #include "game/data/progress/GameConfiguration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace Vesk::Quillo {
@@ -37,11 +40,6 @@ int32_t Quota(int32_t count, int32_t entries, int32_t total, int32_t width) {
     return static_cast<int32_t>(std::floor(blocks));
 }
 
-template <class T> void EraseFirst(std::vector<T>& list, const T& value) {
-    auto found = std::find(list.begin(), list.end(), value);
-    if (found != list.end()) list.erase(found);
-}
-
 // Distinct kinds in order of first appearance.
 std::vector<BlockType> Distinct(const std::vector<BlockType>& list) {
     std::vector<BlockType> kinds;
@@ -49,6 +47,74 @@ std::vector<BlockType> Distinct(const std::vector<BlockType>& list) {
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
     return kinds;
 }
+
+// Cells of every block kind by its number, read off the kind table once: the planner asks for
+// widths inside its loops over the pool.
+constexpr auto Widths = [] {
+    const auto& table = Engine::EnumInfo<BlockType>::Table;
+    std::array<int32_t, table.size()> widths{};
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (Engine::ToUnderlying(table[i].Value) != static_cast<int32_t>(i))
+            throw "block kinds are numbered 0, 1, 2, ... in their table";
+        widths[i] = table[i].Info ? table[i].Info->Count() : 1;
+    }
+    return widths;
+}();
+
+// What is left of a segment's pool: its kinds in the order of the quota table, each with the
+// number of blocks not yet placed. Taking "the first occurrence" of a kind out of a pool laid out
+// kind by kind is taking one of its count, so rows are drawn exactly as from the full list, at a
+// cost per row that does not grow with the number of steps.
+class Pool {
+public:
+    void Add(BlockType kind, int32_t count) { _entries.push_back({kind, Width(kind), count}); }
+
+    void TakeOne(BlockType kind) {
+        for (Entry& entry : _entries)
+            if (entry.Kind == kind) {
+                if (entry.Left > 0) --entry.Left;
+                return;
+            }
+    }
+
+    // The first kind of exactly width cells (a gap counts as one), as the list would give it.
+    std::optional<BlockType> FirstOfWidth(int32_t width) const {
+        for (const Entry& entry : _entries)
+            if (entry.Left > 0 && entry.Width == width) return entry.Kind;
+        return std::nullopt;
+    }
+
+    // Blocks of at most width cells, gaps left out, repetitions counted.
+    int32_t CountFitting(int32_t width) const {
+        int32_t count = 0;
+        for (const Entry& entry : _entries)
+            if (Fits(entry, width)) count += entry.Left;
+        return count;
+    }
+
+    // The kind at position index among those CountFitting counts, in list order.
+    BlockType FittingAt(int32_t width, int32_t index) const {
+        for (const Entry& entry : _entries)
+            if (Fits(entry, width)) {
+                if (index < entry.Left) return entry.Kind;
+                index -= entry.Left;
+            }
+        throw std::out_of_range("No block kind at that position of the pool.");
+    }
+
+private:
+    struct Entry {
+        BlockType Kind;
+        int32_t Width;
+        int32_t Left;
+    };
+    static bool Fits(const Entry& entry, int32_t width) {
+        return entry.Left > 0 && entry.Kind != BlockType::None && entry.Width <= width;
+    }
+    static int32_t Width(BlockType kind) { return Widths[static_cast<size_t>(Engine::ToUnderlying(kind))]; }
+
+    std::vector<Entry> _entries;
+};
 
 constexpr std::string_view NoFittingKindText =
     "Difficulty {0} has no block kind of at most {1} cells for a segment of {2}; the rest stays empty.";
@@ -61,9 +127,15 @@ CreatorRule::CreatorRule(int32_t difficulty, int32_t numberOfSteps,
 
 CreatorRule::CreatorRule(std::vector<BlockType> rate, int32_t difficulty, int32_t numberOfSteps,
                          std::vector<std::vector<Coord>> bottomCoords, int32_t seed)
-    : Rate(std::move(rate)), Difficulty(difficulty), NumberOfSteps(numberOfSteps),
+    : Rate(std::move(rate)), Difficulty(difficulty), NumberOfSteps(BoundSteps(numberOfSteps)),
       BottomCoords(std::move(bottomCoords)), Seed(seed) {
     Initialize();
+}
+
+int32_t CreatorRule::BoundSteps(int32_t numberOfSteps) {
+    if (numberOfSteps <= MaxNumberOfSteps) return numberOfSteps;
+    Engine::Log::Warning(Engine::Format(TooManyStepsText, numberOfSteps, MaxNumberOfSteps));
+    return MaxNumberOfSteps;
 }
 
 std::vector<BlockType> CreatorRule::GetRate(int32_t difficulty) {
@@ -71,8 +143,10 @@ std::vector<BlockType> CreatorRule::GetRate(int32_t difficulty) {
 }
 
 int32_t CreatorRule::Width(BlockType type) {
-    const BlockAttribute* attribute = EnumExtension::GetCustomAttribute<BlockAttribute>(type);
-    return attribute ? attribute->Count() : 1;
+    const auto raw = Engine::ToUnderlying(type);
+    if (raw < 0 || static_cast<size_t>(raw) >= Widths.size())
+        Engine::GetEnumEntry(type); // throws "BlockType not found."
+    return Widths[static_cast<size_t>(raw)];
 }
 
 void CreatorRule::Initialize() {
@@ -81,8 +155,8 @@ void CreatorRule::Initialize() {
         _datas.push_back(PlanSegment(static_cast<int32_t>(segment.size())));
 }
 
-std::vector<CreatorRule::PlannedRow> CreatorRule::PlanSegment(int32_t length) const {
-    std::vector<PlannedRow> rows;
+CreatorRule::PlannedRows CreatorRule::PlanSegment(int32_t length) const {
+    PlannedRows rows;
     if (NumberOfSteps <= 0 || length <= 0) return rows;
     const int32_t total = NumberOfSteps * length;
 
@@ -126,10 +200,10 @@ std::vector<CreatorRule::PlannedRow> CreatorRule::PlanSegment(int32_t length) co
         used += Width(kind);
     }
 
-    std::vector<BlockType> pool;
+    Pool pool;
     int32_t gapCount = 0;
     for (const auto& [kind, quota] : quotas) {
-        pool.insert(pool.end(), static_cast<size_t>(quota), kind);
+        pool.Add(kind, quota);
         if (kind == BlockType::None) gapCount = quota;
     }
 
@@ -138,45 +212,37 @@ std::vector<CreatorRule::PlannedRow> CreatorRule::PlanSegment(int32_t length) co
     const int32_t evenGaps = static_cast<int32_t>(std::floor(gapsPerRow));
     int32_t extraGaps = gapCount - NumberOfSteps * evenGaps;
 
-    auto firstOfWidth = [&pool](int32_t width) {
-        return std::find_if(pool.begin(), pool.end(),
-                            [width](BlockType kind) { return Width(kind) == width; });
-    };
-
     for (int32_t step = 0; step < NumberOfSteps; ++step) {
         const int32_t rowSeed = WrapAdd(WrapAdd(WrapMul(1000, step), WrapMul(Difficulty, entries)), Seed);
         PlannedRow row;
         const int32_t gaps = evenGaps + (extraGaps > 0 ? 1 : 0);
         for (int32_t i = 0; i < gaps; ++i) {
             row.push_back({BlockType::None, rowSeed});
-            EraseFirst(pool, BlockType::None);
+            pool.TakeOne(BlockType::None);
         }
         int32_t free = length - gaps;
 
-        if (auto exact = firstOfWidth(free); exact != pool.end()) {
+        if (const auto exact = pool.FirstOfWidth(free)) {
             row.push_back({*exact, rowSeed});
-            pool.erase(exact);
+            pool.TakeOne(*exact);
         } else {
             SeededRandom random(rowSeed);
             while (free > 0) {
                 BlockType kind;
-                if (auto fits = firstOfWidth(free); fits != pool.end()) {
+                if (const auto fits = pool.FirstOfWidth(free)) {
                     kind = *fits;
                 } else {
-                    std::vector<BlockType> candidates;
-                    for (BlockType entry : pool)
-                        if (entry != BlockType::None && Width(entry) <= free) candidates.push_back(entry);
-                    if (candidates.empty()) {
+                    const int32_t candidates = pool.CountFitting(free);
+                    if (candidates == 0) {
                         // Nothing left that fits: the cells stay empty rather than overflow the row.
                         Engine::Log::Error(Engine::Format(NoFittingKindText, Difficulty, free, length));
                         for (; free > 0; --free)
                             row.push_back({BlockType::None, rowSeed});
                         break;
                     }
-                    kind = candidates[static_cast<size_t>(
-                        random.Next(0, static_cast<int32_t>(candidates.size())))];
+                    kind = pool.FittingAt(free, random.Next(0, candidates));
                 }
-                EraseFirst(pool, kind);
+                pool.TakeOne(kind);
                 row.push_back({kind, rowSeed});
                 free -= Width(kind);
             }
@@ -191,11 +257,11 @@ std::vector<CreatorRule::PlannedRow> CreatorRule::PlanSegment(int32_t length) co
 
 std::vector<std::vector<BlockData>> CreatorRule::Create(const DataSource& source) {
     std::vector<std::vector<BlockData>> result;
-    for (std::vector<PlannedRow>& segmentRows : _datas) {
+    for (PlannedRows& segmentRows : _datas) {
         std::vector<BlockData> blocks;
         if (!segmentRows.empty()) {
             PlannedRow row = std::move(segmentRows.front());
-            segmentRows.erase(segmentRows.begin());
+            segmentRows.pop_front();
             for (size_t i = 0; i < row.size(); ++i) {
                 SeededRandom generator(WrapAdd(WrapMul(1000, static_cast<int32_t>(i)), row[i].Seed));
                 blocks.push_back(GetBlockData(source, row[i].Type, generator));
@@ -212,6 +278,7 @@ BlockData CreatorRule::GetBlockData(const DataSource& source, BlockType type, Se
     BlockData block;
     const BlockAttribute* attribute = EnumExtension::GetCustomAttribute<BlockAttribute>(type);
     if (!attribute) return block;
+    block.reserve(static_cast<size_t>(attribute->Count()));
     for (ItemType item : attribute->ItemTypes())
         block.push_back(source.GetItemData(item, &generator));
     return block;

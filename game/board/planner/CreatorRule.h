@@ -6,12 +6,14 @@
 // rises the same rows. Create then hands out one row of every segment per call.
 #include "framework/Coord.h"
 #include "framework/utilities/SeededRandom.h"
-#include "game/board/records/BlockData.h"
-#include "game/board/records/BlockType.h"
 #include "game/board/planner/CreatorRuleData.h"
 #include "game/board/planner/DataSource.h"
+#include "game/board/records/BlockData.h"
+#include "game/board/records/BlockType.h"
 
 #include <cstdint>
+#include <deque>
+#include <string_view>
 #include <vector>
 
 namespace Vesk::Quillo {
@@ -19,6 +21,7 @@ namespace Vesk::Quillo {
 class CreatorRule {
 public:
     using PlannedRow = std::vector<CreatorRuleData>;
+    using PlannedRows = std::deque<PlannedRow>; // handed out from the front
 
     // Takes Rate from the difficulty's configured rate list and plans at once. Throws
     // ConfigurationError when the configuration has no rate lists.
@@ -34,6 +37,15 @@ public:
     std::vector<std::vector<Coord>> BottomCoords;
     int32_t Seed = 0;
 
+    // The most steps a level is planned for. Generated levels ask for at most 50 (five per row of
+    // the tallest shape); a level file, stored record or editor asking for more is logged and
+    // planned for this many, so outside data cannot make planning take minutes and gigabytes.
+    static constexpr int32_t MaxNumberOfSteps = 1000;
+    static constexpr std::string_view TooManyStepsText =
+        "A level asks for {0} steps; it is planned for the most a level may have, {1}.";
+    // numberOfSteps, or MaxNumberOfSteps (logged) when it asks for more.
+    static int32_t BoundSteps(int32_t numberOfSteps);
+
     // A copy of the difficulty's configured rate list (row 0 for a difficulty outside the list).
     static std::vector<BlockType> GetRate(int32_t difficulty);
     // Cells a kind takes in a row: its cell count, 1 for None (a gap).
@@ -45,13 +57,13 @@ public:
     static BlockData GetBlockData(const DataSource& source, BlockType type, SeededRandom& generator);
 
     // The planned rows still to come, per segment, in rising order.
-    const std::vector<std::vector<PlannedRow>>& Datas() const { return _datas; }
+    const std::vector<PlannedRows>& Datas() const { return _datas; }
 
 private:
     void Initialize();
-    std::vector<PlannedRow> PlanSegment(int32_t length) const;
+    PlannedRows PlanSegment(int32_t length) const;
 
-    std::vector<std::vector<PlannedRow>> _datas;
+    std::vector<PlannedRows> _datas;
 };
 
 } // namespace Vesk::Quillo

@@ -63,6 +63,15 @@ TEST(CreatorFactorySources, DensityAboveTheSetKeepsEveryPictureOnce) {
     EXPECT_FALSE(log.Lines(Engine::LogLevel::Warning).empty());
 }
 
+TEST(CreatorFactorySources, DensityOfNoPicturesDrawsAsANewDefinition) {
+    const std::vector<int32_t> usual = Indexes(CreatorFactory::GetSources(6, 4, 10, {}));
+    for (int32_t density : {0, -2, -2147483647 - 1}) {
+        Testing::LogCapture log;
+        EXPECT_EQ(Indexes(CreatorFactory::GetSources(density, 4, 10, {})), usual) << density;
+        EXPECT_EQ(log.Lines(Engine::LogLevel::Warning).size(), 1u) << density;
+    }
+}
+
 std::vector<std::vector<Coord>> Bottom(GridType type) {
     const auto* shape = &Engine::GetEnumEntry(type).Info;
     ModifiedGrid grid(shape->Column(), shape->Row(), 1, Engine::Vector2(0, 0));
@@ -178,6 +187,21 @@ TEST(CreatorFactoryRows, AuthoredRowReplacesOnlyItsStep) {
     for (size_t step : {0u, 1u, 3u})
         EXPECT_EQ(Testing::RowText(rows[step]), Testing::RowText(generated[step]));
     EXPECT_EQ(log.Lines(Engine::LogLevel::Warning).size(), 1u) << "step 9 lies outside the level";
+}
+
+TEST(CreatorFactoryRows, StepsBeyondTheMostALevelMayHaveAreCutThere) {
+    const auto bottom = Bottom(GridType::Grid6x6);
+    const DataSource sources = CreatorFactory::GetSources(5, 3, 10, {});
+    const auto authored = Engine::Json::parse(R"([[null,null,null,null,null,null]])");
+    const int32_t most = CreatorRule::MaxNumberOfSteps;
+    UpdatedRows updated{{most - 1, {authored[0]}}, {most, {authored[0]}}};
+    Testing::LogCapture log;
+    CreatorRule rule(MixedRate, 0, 30'000'000, bottom, 3);
+    const auto rows = CreatorFactory::GetNextDatas(rule, sources, 30'000'000, bottom, updated);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(most));
+    EXPECT_EQ(Testing::RowText(rows.back()), "_ _ _ _ _ _") << "the last step kept its authored row";
+    // The planner, the rows and the authored row beyond the last step each say so.
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Warning).size(), 3u);
 }
 
 TEST(CreatorFactoryRows, UnreadableAuthoredRowKeepsThePlannedRow) {

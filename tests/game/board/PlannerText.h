@@ -4,8 +4,8 @@
 //   produced rows  "[Default:3,Default:1] _ | [Stone]"  (segments split by " | ", a picture's
 //                  index after the record's kind, "_" for a gap)
 #include "engine/core/EnumTable.h"
-#include "game/board/records/BlockData.h"
 #include "game/board/planner/CreatorRule.h"
+#include "game/board/records/BlockData.h"
 #include "game/board/records/ItemType.h"
 #include "game/board/records/SpriteItemData.h"
 
@@ -25,7 +25,7 @@ inline std::string PlannedText(const Vesk::Quillo::CreatorRule::PlannedRow& row)
     return text;
 }
 
-inline std::vector<std::string> PlannedTexts(const std::vector<Vesk::Quillo::CreatorRule::PlannedRow>& rows) {
+inline std::vector<std::string> PlannedTexts(const Vesk::Quillo::CreatorRule::PlannedRows& rows) {
     std::vector<std::string> texts;
     for (const auto& row : rows)
         texts.push_back(PlannedText(row));
