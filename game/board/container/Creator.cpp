@@ -40,14 +40,23 @@ void Creator::ResetTable() {
     _items.clear();
     _slots.clear();
     for (int32_t y = 0; y < _grid.Row(); ++y)
-        for (int32_t x = 0; x < _grid.Column(); ++x) {
-            _slots.emplace(Coord(x, y), _items.size());
+        for (int32_t x = 0; x < _grid.Column(); ++x)
             _items.emplace_back(Coord(x, y), nullptr);
-        }
+}
+
+std::optional<size_t> Creator::FindSlot(Coord coord) const {
+    // The rectangle's cells lead the table row by row, so their entries need no search.
+    if (coord.x >= 0 && coord.x < _grid.Column() && coord.y >= 0 && coord.y < _grid.Row()) {
+        const size_t slot =
+            static_cast<size_t>(coord.y) * static_cast<size_t>(_grid.Column()) + static_cast<size_t>(coord.x);
+        if (slot < _items.size() && _items[slot].first == coord) return slot;
+    }
+    if (auto found = _slots.find(coord); found != _slots.end()) return found->second;
+    return std::nullopt;
 }
 
 size_t Creator::Slot(Coord coord) {
-    if (auto found = _slots.find(coord); found != _slots.end()) return found->second;
+    if (const auto found = FindSlot(coord)) return *found;
     // Cells outside the rectangle (a tile risen above row 0) join the table after all others.
     _slots.emplace(coord, _items.size());
     _items.emplace_back(coord, nullptr);
@@ -81,8 +90,8 @@ void Creator::RemoveItem(int32_t x, int32_t y) {
 }
 
 Item* Creator::FindItem(int32_t x, int32_t y) const {
-    auto found = _slots.find(Coord(x, y));
-    return found == _slots.end() ? nullptr : _items[found->second].second.Get();
+    const auto found = FindSlot(Coord(x, y));
+    return found ? _items[*found].second.Get() : nullptr;
 }
 
 Coord Creator::GetCoord(Item* item) const {
@@ -386,14 +395,31 @@ void Creator::GoUp() {
 
 void Creator::UpdateItems() {
     const std::vector<Item*> items = GetItems();
-    for (Item* item : items)
-        Unregister(item);
+    // A tile whose only listeners are this container's would be subscribed again exactly as it
+    // is, so it keeps its registration; re-subscribing every tile was most of a re-key's cost.
+    std::vector<bool> kept(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        kept[i] = HoldsOnlyOwnRegistration(items[i]);
+        if (!kept[i]) Unregister(items[i]);
+    }
     ResetTable();
-    for (Item* item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item* item = items[i];
         if (item->IsDestroyed()) continue;
         ChangeItemPosition(item, CellOf(item));
-        Register(item);
+        if (!kept[i]) Register(item);
     }
+}
+
+bool Creator::HoldsOnlyOwnRegistration(Item* item) const {
+    if (item->IsDestroyed()) return false;
+    auto found = _registrations.find(item->InstanceId());
+    if (found == _registrations.end() || found->second.Tile.Get() != item) return false;
+    if (item->Down.ListenerCount() != 1 || item->Up.ListenerCount() != 1 || item->Click.ListenerCount() != 1)
+        return false;
+    auto* damageable = dynamic_cast<IDamageable*>(item);
+    if (found->second.Damageable != (damageable != nullptr)) return false;
+    return !damageable || damageable->HealthChanged().ListenerCount() == 1;
 }
 
 // ---- events ----

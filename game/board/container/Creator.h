@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -132,10 +133,13 @@ private:
 
     void ResetTable();
     size_t Slot(Coord coord);
+    std::optional<size_t> FindSlot(Coord coord) const;
     Item* MakeTile(const ItemData& record, Coord cell);
     void Link(Item* previous, Item* item);
     void Register(Item* item);
     void Unregister(Item* item);
+    // True when the tile is registered here and nothing else listens to its events.
+    bool HoldsOnlyOwnRegistration(Item* item) const;
     void Forward(const ItemEvent& event, Item* item);
     void OnTileHealthChanged(Item* item);
     bool IsUsable(const ItemData& record, std::string_view where) const;
@@ -147,7 +151,7 @@ private:
     ModifiedGrid _grid;
     // Every cell of the rectangle in table order, then cells outside it as they were first used.
     std::vector<std::pair<Coord, Engine::Ref<Item>>> _items;
-    std::unordered_map<Coord, size_t> _slots;
+    std::unordered_map<Coord, size_t> _slots; // the entries of cells outside the rectangle
     std::deque<std::vector<Engine::Ref<Item>>> _nextItems;
     std::unordered_map<uint64_t, Registration> _registrations; // by the tile's instance id
 };

@@ -2,6 +2,7 @@
 // look-ups, the forwarded events, and records from outside that it must not trust.
 #include "game/board/container/CreatorItem.h"
 #include "game/board/items/AnchoredItem.h"
+#include "game/board/items/IDamageable.h"
 #include "game/board/items/MatchedDamaging.h"
 #include "game/board/records/DefaultItemData.h"
 #include "tests/game/board/BoardFixture.h"
@@ -188,6 +189,35 @@ TEST_F(CreatorTest, UpdateItemsReKeysByPositionAndForgetsDestroyedTiles) {
     EXPECT_EQ(Occupancy(*creator, 0), "......");
     EXPECT_EQ(creator->GetItems().size(), 2u);
     EXPECT_EQ(creator->GetCoord(a), Coord(3, 1));
+}
+
+TEST_F(CreatorTest, ReKeyedTilesForwardTheirEventsOnceAndInTheOrderOfAFreshRegistration) {
+    Creator* creator = MakeCreator(FramedGrid({"XXX"}, 1));
+    BlockData block = Tiles(0, 0, 3);
+    block[2]->Health = 2;
+    creator->Datas = {{block}};
+    creator->Initialize(0);
+    Item* plain = creator->FindItem(0, 0);
+    Item* watched = creator->FindItem(1, 0);
+    Item* sturdy = creator->FindItem(2, 0);
+    std::vector<std::string> heard;
+    creator->ItemDown.Add([&](Item* item, const CreatorItemEventArgs&) { heard.push_back("board " + *item->ID); });
+    creator->ItemDestructed.Add(
+        [&](Item* item, const CreatorItemEventArgs&) { heard.push_back("destructed " + *item->ID); });
+    watched->Down.Add([&](Item*) { heard.push_back("watcher"); });
+
+    // Health 0 lets the tile go; a re-key while it still stands in its cell takes it back.
+    auto& damageable = dynamic_cast<IDamageable&>(*sturdy);
+    damageable.SetHealth(1);
+    damageable.TakeDamage(MatchedDamaging::Make());
+    creator->UpdateItems();
+    creator->UpdateItems();
+    plain->Down.Raise(plain);
+    watched->Down.Raise(watched);
+    sturdy->Down.Raise(sturdy);
+    // The watcher subscribed after the board, and a re-key subscribes the board again, last.
+    EXPECT_EQ(heard, (std::vector<std::string>{"destructed t2-0", "board t0-0", "watcher", "board t1-0",
+                                               "board t2-0"}));
 }
 
 TEST_F(CreatorTest, ADestroyedTileReadsAsAnEmptyCellEverywhere) {
