@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -140,34 +141,45 @@ void BM_BoardMoveLogic(benchmark::State& state) {
         Frames(3, 0.2);
     }
     using Clock = std::chrono::steady_clock;
+    // Time per stage, so the counters show where a move's time goes.
+    enum Stage { ReKey, Deaths, Fall, RiseStage, NewRow, StageCount };
+    std::array<double, StageCount> stages{};
     for (auto _ : state) {
         Creator& board = *scene.Board;
         const std::vector<Item*> deaths = ChooseDeaths(board);
         KeepRowsComing(scene);
 
-        auto start = Clock::now();
-        board.UpdateItems();
-        for (Item* tile : deaths) {
-            board.RemoveItem(tile);
-            dynamic_cast<IDamageable&>(*tile).TakeDamage(MatchedDamaging::Make());
-        }
-        board.GoDown();
-        Clock::duration spent = Clock::now() - start;
+        double spent = 0;
+        auto timed = [&](Stage stage, auto&& work) {
+            const auto start = Clock::now();
+            work();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            stages[stage] += seconds;
+            spent += seconds;
+        };
+        timed(ReKey, [&] { board.UpdateItems(); });
+        timed(Deaths, [&] {
+            for (Item* tile : deaths) {
+                board.RemoveItem(tile);
+                dynamic_cast<IDamageable&>(*tile).TakeDamage(MatchedDamaging::Make());
+            }
+        });
+        timed(Fall, [&] { board.GoDown(); });
         Snap(board);
-        start = Clock::now();
-        board.GoUp();
-        spent += Clock::now() - start;
+        timed(RiseStage, [&] { board.GoUp(); });
         Snap(board);
         ++scene.Step;
-        start = Clock::now();
-        board.Create(scene.Step);
-        spent += Clock::now() - start;
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        timed(NewRow, [&] { board.Create(scene.Step); });
+        state.SetIterationTime(spent);
 
         TakeAwayRisenTiles(board);
         Frames(3, 0.2);
         Engine::Audio::ClearRecords();
     }
+    const char* names[StageCount] = {"rekey_us", "deaths_us", "fall_us", "rise_us", "newrow_us"};
+    for (int i = 0; i < StageCount; ++i)
+        state.counters[names[i]] =
+            stages[static_cast<size_t>(i)] * 1e6 / static_cast<double>(state.iterations());
     state.counters["tiles"] = static_cast<double>(scene.Board->GetAllItems().size());
     state.counters["components"] = static_cast<double>(Engine::World::ComponentCount());
     Engine::World::Reset();
