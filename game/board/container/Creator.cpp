@@ -70,7 +70,7 @@ Coord Creator::CellOf(const Item* item) const {
 void Creator::ChangeItemPosition(Item* item, Coord coord) {
     if (!item) return;
     _items[Slot(coord)].second = item;
-    if (auto* placed = item->GetComponent<CreatorItem>()) placed->Coord = coord;
+    if (auto* placed = PlacedOf(item)) placed->Coord = coord;
     item->SetOrder(ITEM_MAX_ORDER - coord.y);
 }
 
@@ -98,7 +98,7 @@ Coord Creator::GetCoord(Item* item) const {
     if (!item) return Coord::Default;
     const bool onBoard =
         std::any_of(_items.begin(), _items.end(), [item](const auto& e) { return e.second == item; });
-    const auto* placed = item->GetComponent<CreatorItem>();
+    const auto* placed = PlacedOf(item);
     return onBoard && placed ? placed->Coord : Coord::Default;
 }
 
@@ -388,7 +388,7 @@ void Creator::GoUp() {
         for (const auto& tile : row)
             if (Item* item = tile.Get()) {
                 const Coord c = CellOf(item);
-                if (auto* placed = item->GetComponent<CreatorItem>()) placed->Coord = Coord(c.x, c.y - 1);
+                if (auto* placed = PlacedOf(item)) placed->Coord = Coord(c.x, c.y - 1);
                 item->SetOrder(ITEM_MAX_ORDER - (c.y - 1));
             }
 }
@@ -417,9 +417,16 @@ bool Creator::HoldsOnlyOwnRegistration(Item* item) const {
     if (found == _registrations.end() || found->second.Tile.Get() != item) return false;
     if (item->Down.ListenerCount() != 1 || item->Up.ListenerCount() != 1 || item->Click.ListenerCount() != 1)
         return false;
-    auto* damageable = dynamic_cast<IDamageable*>(item);
-    if (found->second.Damageable != (damageable != nullptr)) return false;
+    // A tile's kind never changes, so whether it takes damage is what it was when registered.
+    IDamageable* damageable = found->second.DamageableTile;
     return !damageable || damageable->HealthChanged().ListenerCount() == 1;
+}
+
+CreatorItem* Creator::PlacedOf(Item* item) const {
+    if (auto found = _registrations.find(item->InstanceId());
+        found != _registrations.end() && found->second.Tile.Get() == item)
+        if (CreatorItem* placed = found->second.Placed.Get()) return placed;
+    return item->GetComponent<CreatorItem>();
 }
 
 // ---- events ----
@@ -438,8 +445,10 @@ void Creator::Register(Item* item) {
     registration.Tokens[0] = item->Down.Add(forward(&Creator::ItemDown));
     registration.Tokens[1] = item->Up.Add(forward(&Creator::ItemUp));
     registration.Tokens[2] = item->Click.Add(forward(&Creator::ItemClick));
+    registration.Placed = item->GetComponent<CreatorItem>();
     if (auto* damageable = dynamic_cast<IDamageable*>(item)) {
         registration.Damageable = true;
+        registration.DamageableTile = damageable;
         registration.Tokens[3] = damageable->HealthChanged().Add([self](Item* sender, const DamagingPtr&) {
             if (Creator* creator = self.Get()) creator->OnTileHealthChanged(sender);
         });
@@ -455,9 +464,8 @@ void Creator::Unregister(Item* item) {
         tile->Down.Remove(found->second.Tokens[0]);
         tile->Up.Remove(found->second.Tokens[1]);
         tile->Click.Remove(found->second.Tokens[2]);
-        if (found->second.Damageable)
-            if (auto* damageable = dynamic_cast<IDamageable*>(tile))
-                damageable->HealthChanged().Remove(found->second.Tokens[3]);
+        if (IDamageable* damageable = found->second.DamageableTile)
+            damageable->HealthChanged().Remove(found->second.Tokens[3]);
     }
     _registrations.erase(found);
 }

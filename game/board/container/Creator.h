@@ -18,7 +18,9 @@
 #include "engine/core/Routine.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Coord.h"
+#include "game/board/container/CreatorItem.h"
 #include "game/board/container/CreatorItemEventArgs.h"
+#include "game/board/items/IDamageable.h"
 #include "game/board/items/Item.h"
 #include "game/board/layout/ModifiedGrid.h"
 #include "game/board/records/BlockData.h"
@@ -129,6 +131,8 @@ private:
         Engine::Ref<Item> Tile;
         std::array<Engine::EventToken, 4> Tokens{};
         bool Damageable = false;
+        IDamageable* DamageableTile = nullptr; // the tile itself, valid while Tile lives
+        Engine::Ref<CreatorItem> Placed;       // the tile's cell marker, found once
     };
 
     void ResetTable();
@@ -140,6 +144,8 @@ private:
     void Unregister(Item* item);
     // True when the tile is registered here and nothing else listens to its events.
     bool HoldsOnlyOwnRegistration(Item* item) const;
+    // The tile's CreatorItem: through its registration when it has one, else by search.
+    CreatorItem* PlacedOf(Item* item) const;
     void Forward(const ItemEvent& event, Item* item);
     void OnTileHealthChanged(Item* item);
     bool IsUsable(const ItemData& record, std::string_view where) const;

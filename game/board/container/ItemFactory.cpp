@@ -16,8 +16,11 @@
 namespace Vesk::Quillo {
 
 Item* ItemFactory::GetItem(std::string_view className, Engine::GameObject* parent) {
-    ItemTemplates::EnsureRegistered();
-    Item* item = Engine::Templates::Instantiate<Item>(std::string(className), parent);
+    std::string name(className);
+    // Every tile of a rising row comes through here; the catalogue is walked only when a kind's
+    // template is missing.
+    if (!Engine::Templates::Has(name)) ItemTemplates::EnsureRegistered();
+    Item* item = Engine::Templates::Instantiate<Item>(name, parent);
     if (!item || item->ClassName() != className) {
         if (item) Engine::DestroyImmediate(&item->GetGameObject());
         throw ItemFactoryError(std::string(className) + " could not be created.");
