@@ -6,6 +6,7 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/Files.h"
 #include "framework/io/FileSystem.h"
+#include "framework/serialization/JsonSerializer.h"
 
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,9 @@
 namespace Vesk::Quillo {
 
 namespace {
+
+constexpr std::string_view UnreadableLevelText =
+    "Level {0} in {1} cannot be read ({2}); a generated level {0} is played instead.";
 
 LevelManager::Generator& InstalledGenerator() {
     static LevelManager::Generator generator;
@@ -29,6 +33,33 @@ template <class T> std::unique_ptr<T> LoadFile(const std::string& name) {
     auto value = IO::FileSystem::Load<T>(PathOf(name).string());
     if (!value) throw Engine::FileError(name + " is empty.");
     return value;
+}
+
+// The "Levels" list of a block or companion file, unconverted: each entry is read on its own, so
+// that one broken level leaves the other levels of its file readable. Throws Engine::FileError for
+// a missing or empty file, Serialization::SerializationError for one that is no list of levels.
+Engine::Json LoadEntries(const std::string& name) {
+    std::optional<Engine::Json> root =
+        Serialization::JsonSerializer().ReadText(IO::FileSystem::ReadAllText(PathOf(name).string()));
+    if (!root) throw Engine::FileError(name + " is empty.");
+    if (!root->is_object()) throw Serialization::SerializationError("the file holds no object");
+    auto levels = root->find("Levels");
+    if (levels == root->end()) return Engine::Json::array();
+    if (!levels->is_array()) throw Serialization::SerializationError("\"Levels\" is no list");
+    return std::move(*levels);
+}
+
+// The first entry of the ID (an entry without "ID" has the constructor's ID, 1), or null. An entry
+// whose "ID" is no whole number names no level.
+const Engine::Json* FindEntry(const Engine::Json& entries, int32_t id) {
+    const int32_t unnamed = LevelData().ID;
+    for (const Engine::Json& entry : entries) {
+        if (!entry.is_object()) continue;
+        auto key = entry.find("ID");
+        if (key == entry.end() ? unnamed == id : key->is_number_integer() && key->get<int64_t>() == id)
+            return &entry;
+    }
+    return nullptr;
 }
 
 template <class List> int FindIndex(const List& levels, int32_t id) {
@@ -72,16 +103,25 @@ std::unique_ptr<LevelData> LevelManager::GetLevel(int32_t id) {
     const std::string updatedName = UpdatedFileName(block);
     std::string reading = blockName;
     try {
-        auto levels = LoadFile<LevelsData>(blockName);
-        int index = FindIndex(levels->Levels, id);
-        if (index < 0) return RandomLevel(id);
-        std::unique_ptr<LevelData> level = std::move(levels->Levels[index]);
-
+        const Engine::Json levels = LoadEntries(blockName);
+        const Engine::Json* entry = FindEntry(levels, id);
+        if (!entry) return RandomLevel(id);
         reading = updatedName;
-        auto updated = LoadFile<UpdatedLevelDatas>(updatedName);
-        int updatedIndex = FindIndex(updated->Levels, id);
-        level->UpdatedNextDatas =
-            updatedIndex < 0 ? std::nullopt : std::move(updated->Levels[updatedIndex]->UpdatedNextDatas);
+        const Engine::Json updated = LoadEntries(updatedName);
+        // A definition or rows that cannot be read count as missing: the level is generated, as
+        // a level missing from its block is, rather than sending the player elsewhere.
+        std::unique_ptr<LevelData> level;
+        try {
+            reading = blockName;
+            level = Serialization::ISerializer::ReadValue<LevelData>(*entry);
+            reading = updatedName;
+            const Engine::Json* rows = FindEntry(updated, id);
+            auto stored = rows ? Serialization::ISerializer::ReadValue<UpdatedLevelData>(*rows) : nullptr;
+            level->UpdatedNextDatas = stored ? std::move(stored->UpdatedNextDatas) : std::nullopt;
+        } catch (const Serialization::SerializationError& error) {
+            Engine::Log::Error(Engine::Format(UnreadableLevelText, id, reading, error.what()));
+            return RandomLevel(id);
+        }
         level->Repair(blockName);
         return level;
     } catch (const std::exception& error) {

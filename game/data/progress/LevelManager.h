@@ -5,8 +5,10 @@
 // block, are generated.
 //
 // Reading never fails: a file that is missing, empty or unreadable (the companion included) gives
-// nothing, logged as a warning, and so does an ID outside 0 to MaxLevelID. Each call reads the
-// files again and returns a new definition.
+// nothing, logged as a warning, and so does an ID outside 0 to MaxLevelID. A level whose own
+// definition or rows cannot be read (values of the wrong kind, numbers beyond their range) is
+// logged as an error and generated like a level missing from its block; the other levels of its
+// files stay readable. Each call reads the files again and returns a new definition.
 #include "game/data/progress/LevelData.h"
 
 #include <cstdint>

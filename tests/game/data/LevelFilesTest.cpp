@@ -157,12 +157,8 @@ TEST_F(LevelFilesTest, UnreadableFilesGiveNothingAndSayWhichFile) {
         {"empty block file", "", R"({"Levels":[]})", "LevelData_1_50.json"},
         {"empty companion", R"({"Levels":[{"ID":1}]})", "  ", "Updated/LevelData_1_50.json"},
         {"block not JSON", "{\"Levels\":[", R"({"Levels":[]})", "LevelData_1_50.json"},
-        {"wrong kind of value", R"({"Levels":[{"ID":1,"ImageDensity":"six"}]})", R"({"Levels":[]})",
-         "LevelData_1_50.json"},
-        {"companion rows of the wrong kind", R"({"Levels":[{"ID":1}]})",
-         R"({"Levels":[{"ID":1,"UpdatedNextDatas":{"x":[]}}]})", "Updated/LevelData_1_50.json"},
-        {"goal kind naming no member", R"({"Levels":[{"ID":1,"Goals":[{"Type":7}]}]})", R"({"Levels":[]})",
-         "LevelData_1_50.json"},
+        {"block not a list of levels", R"({"Levels":{"ID":1}})", R"({"Levels":[]})", "LevelData_1_50.json"},
+        {"companion not JSON", R"({"Levels":[{"ID":1}]})", "[{", "Updated/LevelData_1_50.json"},
     };
     for (const Case& c : cases) {
         Testing::TempFolder folder;
@@ -175,6 +171,61 @@ TEST_F(LevelFilesTest, UnreadableFilesGiveNothingAndSayWhichFile) {
         ASSERT_EQ(warnings.size(), 1u) << c.Name;
         EXPECT_NE(warnings[0].find(std::string("from ") + c.Where), std::string::npos)
             << c.Name << ": " << warnings[0];
+    }
+}
+
+// One broken level must not take the other 49 of its block down, nor send its player elsewhere:
+// it is generated for its own ID, as a level missing from its block is.
+TEST_F(LevelFilesTest, UnreadableLevelIsGeneratedAndItsNeighboursStayReadable) {
+    struct Case {
+        const char* Name;
+        const char* Level;   // level 2's definition
+        const char* Updated; // level 2's companion entry
+        const char* Where;
+    } cases[] = {
+        {"value of the wrong kind", R"({"ID":2,"ImageDensity":"six"})", R"({"ID":2})", "LevelData_1_50.json"},
+        {"goals not a list", R"({"ID":2,"Goals":5})", R"({"ID":2})", "LevelData_1_50.json"},
+        {"goal kind naming no member", R"({"ID":2,"Goals":[{"Type":7}]})", R"({"ID":2})",
+         "LevelData_1_50.json"},
+        {"seed beyond 32 bits", R"({"ID":2,"Seed":4294967296})", R"({"ID":2})", "LevelData_1_50.json"},
+        {"difficulty a fraction", R"({"ID":2,"Difficulty":1.5})", R"({"ID":2})", "LevelData_1_50.json"},
+        {"companion rows keyed by no step", R"({"ID":2})", R"({"ID":2,"UpdatedNextDatas":{"x":[]}})",
+         "Updated/LevelData_1_50.json"},
+        {"companion rows not by step", R"({"ID":2})", R"({"ID":2,"UpdatedNextDatas":[1]})",
+         "Updated/LevelData_1_50.json"},
+    };
+    for (const Case& c : cases) {
+        Testing::TempFolder folder;
+        Engine::DataPath::SetDataDir(folder.Path());
+        Engine::Files::WriteAllText(folder.Path() / "LevelData_1_50.json",
+                                    std::string(R"({"Levels":[{"ID":1,"ImageDensity":5},)") + c.Level +
+                                        R"(,{"ID":3,"ImageDensity":4}]})");
+        Engine::Files::WriteAllText(folder.Path() / "Updated/LevelData_1_50.json",
+                                    std::string(R"({"Levels":[{"ID":1},)") + c.Updated + R"(,{"ID":3}]})");
+        std::vector<int> generated;
+        LevelManager::SetRandomLevel([&](int32_t id) {
+            generated.push_back(id);
+            auto level = std::make_unique<LevelData>();
+            level->ID = id;
+            level->ImageDensity = 9;
+            return level;
+        });
+        Testing::LogCapture log;
+        auto level = LevelManager::GetLevel(2);
+        ASSERT_TRUE(level) << c.Name;
+        EXPECT_EQ(level->ID, 2) << c.Name;
+        EXPECT_EQ(level->ImageDensity, 9) << c.Name << ": the generated level";
+        EXPECT_EQ(generated, std::vector<int>{2}) << c.Name;
+        const auto errors = log.Lines(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.Name;
+        EXPECT_NE(errors[0].find(std::string("Level 2 in ") + c.Where), std::string::npos)
+            << c.Name << ": " << errors[0];
+
+        auto before = LevelManager::GetLevel(1), after = LevelManager::GetLevel(3);
+        ASSERT_TRUE(before && after) << c.Name;
+        EXPECT_EQ(before->ImageDensity, 5) << c.Name;
+        EXPECT_EQ(after->ImageDensity, 4) << c.Name;
+        EXPECT_EQ(generated, std::vector<int>{2}) << c.Name << ": the neighbours come from the file";
     }
 }
 
