@@ -138,8 +138,8 @@ void LevelCurve::CheckCovers(int32_t first, int32_t last) const {
                 Engine::Format("The level curve's range from {0} should start at {1}.", range.From, next));
         next = range.To + 1;
     }
-    if (next != last + 1)
-        throw CurveError(Engine::Format("The level curve ends at {0}, not at {1}.", next - 1, last));
+    if (next <= last)
+        throw CurveError(Engine::Format("The level curve ends at {0}, before level {1}.", next - 1, last));
 }
 
 } // namespace Vesk::Quillo::Levels

@@ -64,7 +64,7 @@ public:
 
     // Throws CurveError when no range holds the ID.
     LevelSpec SpecOf(int32_t id) const;
-    // Throws CurveError unless the ranges run from first to last one after another.
+    // Throws CurveError unless the ranges run from first one after another to last or beyond.
     void CheckCovers(int32_t first, int32_t last) const;
 };
 

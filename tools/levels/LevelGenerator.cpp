@@ -128,11 +128,33 @@ void LevelGenerator::IntroduceKinds(LevelData& level, const std::set<std::string
     level.UpdatedNextDatas = std::move(authored);
 }
 
-GeneratedLevel LevelGenerator::GenerateOne(int32_t id, const std::set<std::string>& seenKinds) {
+std::set<std::string> LevelGenerator::NewKindsOf(int32_t id) const {
+    // The tutorial has shown the kinds of the first difficulty row before level 1.
+    std::set<int32_t> difficulties{TutorialDifficulty};
+    for (int32_t earlier = FirstLevel; earlier < id; ++earlier)
+        difficulties.insert(_curve.SpecOf(earlier).Difficulty);
+    std::set<std::string> seen;
+    for (int32_t difficulty : difficulties)
+        for (const std::string& kind : KindsOf(difficulty))
+            seen.insert(kind);
+    std::set<std::string> kinds;
+    for (const std::string& kind : KindsOf(_curve.SpecOf(id).Difficulty))
+        if (!seen.contains(kind)) kinds.insert(kind);
+    return kinds;
+}
+
+GeneratedLevel LevelGenerator::Remake(int32_t id, int32_t candidate, SeedTrial trial) const {
+    const std::set<std::string> newKinds = NewKindsOf(id);
     const LevelSpec spec = _curve.SpecOf(id);
-    std::set<std::string> newKinds;
-    for (const std::string& kind : KindsOf(spec.Difficulty))
-        if (!seenKinds.contains(kind)) newKinds.insert(kind);
+    GeneratedLevel level{
+        Definition(spec, CandidateSeed(id, candidate)), spec, std::move(trial), candidate, {}};
+    IntroduceKinds(level.Level, newKinds);
+    level.NewKinds.assign(newKinds.begin(), newKinds.end());
+    return level;
+}
+
+GeneratedLevel LevelGenerator::GenerateOne(int32_t id, const std::set<std::string>& newKinds) {
+    const LevelSpec spec = _curve.SpecOf(id);
 
     std::optional<GeneratedLevel> kept;
     float keptDistance = 0;
@@ -160,16 +182,9 @@ std::vector<GeneratedLevel>
 LevelGenerator::Generate(int32_t first, int32_t last,
                          const std::function<void(const GeneratedLevel&)>& progress) {
     _curve.CheckCovers(FirstLevel, std::max(last, FirstLevel));
-    // The tutorial has shown the kinds of the first difficulty row before level 1.
-    std::set<std::string> seen = KindsOf(TutorialDifficulty);
-    for (int32_t id = FirstLevel; id < first; ++id)
-        for (const std::string& kind : KindsOf(_curve.SpecOf(id).Difficulty))
-            seen.insert(kind);
     std::vector<GeneratedLevel> levels;
     for (int32_t id = first; id <= last; ++id) {
-        levels.push_back(GenerateOne(id, seen));
-        for (const std::string& kind : KindsOf(levels.back().Spec.Difficulty))
-            seen.insert(kind);
+        levels.push_back(GenerateOne(id, NewKindsOf(id)));
         if (progress) progress(levels.back());
     }
     return levels;

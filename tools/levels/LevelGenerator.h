@@ -45,6 +45,13 @@ public:
     // The record classes of the cells of every block kind of a difficulty's configured row.
     static std::set<std::string> KindsOf(int32_t difficulty);
 
+    // The tile kinds a level brings in: those of its difficulty row that neither the tutorial nor
+    // any earlier level had.
+    std::set<std::string> NewKindsOf(int32_t id) const;
+    // A level as Generate leaves it when the given candidate was kept with the given trial (for
+    // runs split over several processes, which hand back only their choices).
+    GeneratedLevel Remake(int32_t id, int32_t candidate, SeedTrial trial) const;
+
     // Levels first to last in order, each told to progress when it is done.
     std::vector<GeneratedLevel> Generate(int32_t first = FirstLevel, int32_t last = LastLevel,
                                          const std::function<void(const GeneratedLevel&)>& progress = {});
@@ -55,7 +62,7 @@ public:
     static std::string Report(const std::vector<GeneratedLevel>& levels);
 
 private:
-    GeneratedLevel GenerateOne(int32_t id, const std::set<std::string>& seenKinds);
+    GeneratedLevel GenerateOne(int32_t id, const std::set<std::string>& newKinds);
     // Moves the first planned row holding one of kinds to step 0, as authored rows.
     static void IntroduceKinds(LevelData& level, const std::set<std::string>& kinds);
 
