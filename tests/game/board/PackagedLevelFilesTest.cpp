@@ -10,6 +10,7 @@
 #include "game/board/layout/ModifiedGrid.h"
 #include "game/board/planner/CreatorFactory.h"
 #include "game/board/planner/CreatorRule.h"
+#include "game/board/planner/RandomLevel.h"
 #include "game/board/records/DefaultItemData.h"
 #include "game/board/records/SpriteItemData.h"
 #include "game/data/goals/StepEndedGoal.h"
@@ -148,8 +149,9 @@ TEST_F(PackagedLevelFilesTest, EveryLevelPlansWithoutAnEmptyDraw) {
                         EXPECT_EQ(block[i]->Position, Coord(x + static_cast<int32_t>(i), step));
                         EXPECT_EQ(block[i]->ID, std::to_string(x + i) + "-" + std::to_string(step));
                         if (auto* picture = dynamic_cast<const SpriteItemData*>(block[i].get());
-                            picture && picture->Asset && picture->Asset->SpriteIndex >= 0)
+                            picture && picture->Asset && picture->Asset->SpriteIndex >= 0) {
                             EXPECT_LT(picture->Asset->SpriteIndex, static_cast<int32_t>(pictures));
+                        }
                     }
                     x += block.empty() ? 1 : static_cast<int32_t>(block.size());
                 }
@@ -158,6 +160,30 @@ TEST_F(PackagedLevelFilesTest, EveryLevelPlansWithoutAnEmptyDraw) {
         }
     }
     EXPECT_GT(authored, 0) << "the levels that bring in a tile kind show it at once";
+}
+
+// Beyond the files the levels are generated from the hardest rows of the packaged configuration;
+// they plan whole too.
+TEST_F(PackagedLevelFilesTest, GeneratedLevelsBeyondTheFilesPlanWithoutAnEmptyDraw) {
+    const int32_t rateRows =
+        static_cast<int32_t>(GameConfiguration::Instance().DifficultyRateOfLevel()->size());
+    ASSERT_EQ(rateRows, 10);
+    EXPECT_EQ(RandomLevel::GetWithoutAsset(501).Difficulty, 7);
+    for (int32_t id = LastLevel + 1; id <= LastLevel + 100; ++id) {
+        SCOPED_TRACE(id);
+        const LevelData level = RandomLevel::GetWithoutAsset(id);
+        EXPECT_GE(level.Difficulty, RandomLevel::MinDifficulty);
+        EXPECT_LT(level.Difficulty, rateRows);
+        ModifiedGrid board = BoardOf(level.GridType);
+        const auto segments = board.GetBottomCoords();
+        const int32_t steps = level.FindStepGoal()->NumberOfSteps;
+        Testing::LogCapture log;
+        CreatorRule rule(level.Difficulty, steps, segments, level.Seed());
+        const DataSource sources = CreatorFactory::GetSources(level.ImageDensity, level.Seed(), 36, {});
+        const auto rows = CreatorFactory::GetNextDatas(rule, sources, steps, segments, std::nullopt);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_EQ(static_cast<int32_t>(rows.size()), steps);
+    }
 }
 
 // A new player meets short levels of plain tiles on a tall board first, rising gently.
