@@ -1,10 +1,10 @@
 #include "game/play/BoosterItemManager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/board/effects/ParticleCreator.h"
 #include "framework/IVibrationService.h"
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/utilities/SeededRandom.h"
+#include "game/board/effects/ParticleCreator.h"
 #include "game/board/specials/BoosterItem.h"
 #include "game/board/specials/IMatchBooster.h"
 #include "game/play/BoosterItemListPrefsData.h"

@@ -163,16 +163,19 @@ const std::array Effects{
             return std::vector<ParticleEffectPart>{{"Dust", Spray("ParticleSmoke", Smoke, 6, 0.8f, 2, 0.6f)}};
         }},
     // The same-picture booster's lightning, from the top corners of the view down into the board.
-    EffectEntry{BoardParticles::LightningLeft, [] { return Lightning(-1); },
-                [] {
-                    return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
-                }},
-    EffectEntry{BoardParticles::LightningRight, [] { return Lightning(1); },
-                [] {
-                    return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
-                }},
+    EffectEntry{
+        BoardParticles::LightningLeft, [] { return Lightning(-1); },
+        [] {
+            return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
+        }},
+    EffectEntry{
+        BoardParticles::LightningRight, [] { return Lightning(1); },
+        [] {
+            return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
+        }},
     // Where a booster clears or redraws a tile: a soft puff of smoke with a few sparks.
-    EffectEntry{BoardParticles::MagicPoof, [] { return Spray("ParticleSmoke", Color::White(), 8, 0.7f, 2, 0.5f); },
+    EffectEntry{BoardParticles::MagicPoof,
+                [] { return Spray("ParticleSmoke", Color::White(), 8, 0.7f, 2, 0.5f); },
                 [] {
                     return std::vector<ParticleEffectPart>{
                         {"Sparks", Spray("ParticleSpark", Purple, 6, 0.3f, 3, 0.4f)}};

@@ -24,7 +24,10 @@ struct State {
 State& TheState() {
     static State state;
     static const bool resetHooked = [] {
-        Engine::World::AddResetHook([] { TheState().Record.reset(); });
+        Engine::World::AddResetHook([] {
+            TheState().Record.reset();
+            TheState().Changed.Clear();
+        });
         return true;
     }();
     (void)resetHooked;
@@ -126,6 +129,7 @@ void BoosterData::Install() {
 
 void BoosterData::ResetForTests() {
     TheState().Record.reset();
+    TheState().Changed.Clear();
 }
 
 } // namespace Vesk::Quillo

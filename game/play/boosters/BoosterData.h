@@ -22,7 +22,9 @@ public:
     // saved. Throws std::invalid_argument (" must be Booster Type.") for a class of no kind.
     static int32_t GetBoosterCount(std::type_index boosterClass);
     static int32_t GetBoosterCount(BoosterType type);
-    template <class T> static int32_t GetBoosterCount() { return GetBoosterCount(std::type_index(typeid(T))); }
+    template <class T> static int32_t GetBoosterCount() {
+        return GetBoosterCount(std::type_index(typeid(T)));
+    }
 
     // Adds count (negative to take); a stored count never goes below 0.
     static void AddBoosterCount(std::type_index boosterClass, int32_t count);
@@ -41,7 +43,7 @@ public:
     // Lists every booster class for the data room and installs this stock as the one rewards add
     // to. Called once at start (and by tests).
     static void Install();
-    // Tests: read the record again on next use.
+    // Tests: read the record again on next use and forget the listeners (the world's reset does it too).
     static void ResetForTests();
 
 private:

@@ -31,7 +31,8 @@ BoosterResponse ChangeImagesBooster::OnExecute() {
     std::vector<int32_t> indexes;
     for (size_t i = 0; i < sprites.size(); ++i)
         indexes.push_back(static_cast<int32_t>(i));
-    return BoosterResponse(GetGameMode()->ChangeImages(std::move(targets), std::move(indexes), CompletedCallback()));
+    return BoosterResponse(
+        GetGameMode()->ChangeImages(std::move(targets), std::move(indexes), CompletedCallback()));
 }
 
 } // namespace Vesk::Quillo

@@ -62,12 +62,13 @@ Engine::Routine HammerBooster::Smash(std::vector<std::vector<Engine::Ref<Item>>>
         mode->Shake();
         for (Item* item : creator->GetItems()) {
             Engine::Ref<Item> tile(item);
-            _tweeners.push_back(
-                Engine::Tween::ShakeRotation(item, ShakeSeconds, Engine::Vector3(0, 0, ShakeDegrees),
-                                             ShakeVibrato, ShakeRandomness, true)
-                    .OnComplete([tile] {
-                        if (Item* live = tile.Get()) live->GetTransform().SetLocalRotationZ(0);
-                    }));
+            _tweeners.push_back(Engine::Tween::ShakeRotation(item, ShakeSeconds,
+                                                             Engine::Vector3(0, 0, ShakeDegrees),
+                                                             ShakeVibrato, ShakeRandomness, true)
+                                    .OnComplete([tile] {
+                                        if (Item* live = tile.Get())
+                                            live->GetTransform().SetLocalRotationZ(0);
+                                    }));
         }
     }
     co_yield Engine::Wait::Seconds(SmashDelay);

@@ -52,8 +52,10 @@ Engine::Routine RemoveSameItemsBooster::Strike(std::vector<Engine::Ref<Item>> gr
         const float height = camera->OrthographicSize();
         const float width = height * camera->Aspect();
         const Engine::Vector3 at = camera->GetTransform().Position();
-        ParticleCreator::Create(BoardParticles::LightningLeft, Engine::Vector3(at.x - width, at.y + height, 0));
-        ParticleCreator::Create(BoardParticles::LightningRight, Engine::Vector3(at.x + width, at.y + height, 0));
+        ParticleCreator::Create(BoardParticles::LightningLeft,
+                                Engine::Vector3(at.x - width, at.y + height, 0));
+        ParticleCreator::Create(BoardParticles::LightningRight,
+                                Engine::Vector3(at.x + width, at.y + height, 0));
     }
     for (const Engine::Ref<Item>& tile : group) {
         Item* item = tile.Get();

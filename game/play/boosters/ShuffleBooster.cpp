@@ -39,8 +39,9 @@ template <class T> Family FamilyOf() {
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families{
-        FamilyOf<IDefaultShuffleItem>(), FamilyOf<IJailShuffleItem>(),    FamilyOf<IVaultShuffleItem>(),
-        FamilyOf<IWideShuffleItem>(),    FamilyOf<ISlidingShuffleItem>(), FamilyOf<ISlidingFrozenShuffleItem>(),
+        FamilyOf<IDefaultShuffleItem>(), FamilyOf<IJailShuffleItem>(),
+        FamilyOf<IVaultShuffleItem>(),   FamilyOf<IWideShuffleItem>(),
+        FamilyOf<ISlidingShuffleItem>(), FamilyOf<ISlidingFrozenShuffleItem>(),
     };
     return families;
 }

@@ -48,7 +48,7 @@ TutorialCommand::~TutorialCommand() {
 }
 
 GameMode* TutorialCommand::Mode() const {
-    return _gameMode.Get();
+    return _gameMode;
 }
 
 Engine::Routine TutorialCommand::Initialize() {
@@ -70,17 +70,18 @@ Engine::Routine TutorialCommand::Initialize() {
             hand->GetTransform().SetPosition(_center);
             hand->GetTransform().SetLocalScale(Engine::Vector3(0, 0, 0));
             _handGesture = Engine::Ref<Engine::GameObject>(hand);
-            _sequence = Engine::Sequence::Create()
-                            .Append(Engine::Tween::Scale(hand, 1.f, GrowSeconds).SetEase(Engine::Ease::OutBack))
-                            .Append(Engine::Tween::Move(hand, from, MoveSeconds))
-                            .Append(Engine::Tween::Scale(hand, PressedScale, GrowSeconds))
-                            .Append(Engine::Tween::Move(hand, to, MoveSeconds))
-                            .Append(Engine::Tween::Scale(hand, 1.f, GrowSeconds))
-                            .Append(Engine::Tween::Move(hand, _center, MoveSeconds))
-                            .Append(Engine::Tween::Scale(hand, 0.f, GrowSeconds))
-                            .AppendInterval(PauseSeconds)
-                            .SetLoops(-1)
-                            .SetTarget(hand);
+            _sequence =
+                Engine::Sequence::Create()
+                    .Append(Engine::Tween::Scale(hand, 1.f, GrowSeconds).SetEase(Engine::Ease::OutBack))
+                    .Append(Engine::Tween::Move(hand, from, MoveSeconds))
+                    .Append(Engine::Tween::Scale(hand, PressedScale, GrowSeconds))
+                    .Append(Engine::Tween::Move(hand, to, MoveSeconds))
+                    .Append(Engine::Tween::Scale(hand, 1.f, GrowSeconds))
+                    .Append(Engine::Tween::Move(hand, _center, MoveSeconds))
+                    .Append(Engine::Tween::Scale(hand, 0.f, GrowSeconds))
+                    .AppendInterval(PauseSeconds)
+                    .SetLoops(-1)
+                    .SetTarget(hand);
         }
         if (glow) {
             glow->GetTransform().SetPosition(to);

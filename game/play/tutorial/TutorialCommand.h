@@ -52,7 +52,8 @@ protected:
     GameMode* Mode() const;
 
 private:
-    Engine::Ref<GameMode> _gameMode;
+    // The mode that owns the command and outlives it.
+    GameMode* _gameMode;
     Engine::Vector3 _center;
     Engine::Ref<Engine::GameObject> _handGesture;
     Engine::Ref<Engine::GameObject> _tileGlow;
