@@ -4,6 +4,7 @@
 // running booster.
 #include "game/data/pictures/AssetDataManager.h"
 #include "game/data/pictures/ChooseImageManager.h"
+#include "game/play/boosters/BoosterKeys.h"
 #include "game/play/boosters/ChangeImagesBooster.h"
 #include "game/play/boosters/HammerBooster.h"
 #include "game/play/boosters/RemoveSameItemsBooster.h"
@@ -93,6 +94,19 @@ TEST_F(BoosterEffects, OneThatActedCostsOneAndOneThatDidNotCostsNothing) {
     EXPECT_EQ(Manager->ExecuteBooster<HammerBooster>(), std::make_pair(2, false));
     EXPECT_TRUE(Log.Contains("Dummy Alert Show."));
     EXPECT_EQ(Manager->Running(), nullptr);
+}
+
+TEST_F(BoosterEffects, AKeyRunsItsBoosterThroughTheManager) {
+    Begin<RemoveSameItemsBooster>({.Board = TwoGroups, .Rows = QuietRows(10)}, 2);
+    auto* keys = Engine::GameObject::Create("Keys")->AddComponent<BoosterKeys>();
+    keys->Manager = [this] { return Manager.get(); };
+    const size_t from = Events.size();
+    Engine::Input::InjectKeyDown(SDLK_3);
+    RunFrames(1);
+    Engine::Input::InjectKeyUp(SDLK_3);
+    RunFrames(1);
+    EXPECT_EQ(Order(from), "Locked, BoosterExecuted(1,ran)");
+    EXPECT_NE(BoosterKeys::Help().find("3                      RemoveSameItems booster"), std::string::npos);
 }
 
 // ---- the five effects ----
