@@ -14,9 +14,9 @@ class BoosterStock : public BoosterFixture {};
 
 TEST_F(BoosterStock, AFirstReadSeedsTheStartingAmountAndSavesIt) {
     EXPECT_EQ(BoosterData::GetBoosterCount<ShuffleBooster>(), 1) << "no configured row: 1";
+    using Vesk::Serialization::JsonPrefs;
+    EXPECT_EQ(JsonPrefs::Storage().Read(JsonPrefs::Key<BoosterPrefsData>()), R"({"Boosters":{"Shuffle":1}})");
     BoosterData::ResetForTests();
-    EXPECT_TRUE(
-        Vesk::Serialization::JsonPrefs::Read<BoosterPrefsData>()->Boosters.contains(BoosterType::Shuffle));
     EXPECT_EQ(BoosterData::GetBoosterCount(BoosterType::Shuffle), 1);
 }
 
