@@ -28,6 +28,8 @@
 #include "game/data/pictures/AssetDataManager.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/EndOfLevelRewards.h"
+#include "game/play/boosters/BoosterData.h"
+#include "game/play/boosters/BoosterKeys.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -286,7 +288,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.Options.Help) {
-        std::cout << CommandLine::Usage("quillo");
+        std::cout << CommandLine::Usage("quillo") << "\n" << Vesk::Quillo::BoosterKeys::Help();
         return 0;
     }
     return App::Run(parsed.Options, [] {
@@ -295,6 +297,8 @@ int main(int argc, char** argv) {
         Vesk::Quillo::RandomLevel::Install();
         Vesk::Quillo::EndOfLevelRewards::Install();
         LoadPackagedData();
+        // The booster classes for the data room, and the stock that booster rewards add to.
+        Vesk::Quillo::BoosterData::Install();
         SceneManager::AddScene("Boot", &BuildBootScene);
         SceneManager::LoadSceneImmediate(0);
     });

@@ -1,10 +1,10 @@
 #include "game/play/BoosterItemManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/particles/ParticleTemplates.h"
 #include "framework/IVibrationService.h"
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/utilities/SeededRandom.h"
+#include "game/board/effects/ParticleCreator.h"
 #include "game/board/specials/BoosterItem.h"
 #include "game/board/specials/IMatchBooster.h"
 #include "game/play/BoosterItemListPrefsData.h"
@@ -37,9 +37,8 @@ BoosterItem* GameMode::BoosterItemManager::CreateItem(Engine::Vector3 position) 
     auto* item = dynamic_cast<BoosterItem*>(creator->AddItem(*record));
     if (!item) return nullptr;
     InitializeBoosterItem(item);
-    if (Engine::ParticleSystem* effect =
-            Engine::ParticleTemplates::Instantiate(std::string(MagicHitEffect), &item->GetGameObject()))
-        effect->GetGameObject().GetTransform().SetLocalPosition(Engine::Vector3(0, 0, 0));
+    // Placed like every board effect, so it removes itself once its sparks are gone.
+    ParticleCreator::Create(MagicHitEffect, Engine::Vector3(0, 0, 0), &item->GetGameObject());
     Created.Raise(item);
     return item;
 }

@@ -4,6 +4,7 @@
 #include "game/data/progress/ForwardTypes.h"
 #include "game/play/AlwaysUpGameMode.h"
 #include "game/play/DefaultGameMode.h"
+#include "game/play/tutorial/TutorialGameMode.h"
 
 #include <array>
 #include <cstdint>
@@ -36,9 +37,8 @@ template <class T> GameModeClass GameModeClassOf() {
 template <> struct Engine::EnumInfo<Vesk::Quillo::GameModeType> {
     using T = Vesk::Quillo::GameModeType;
     static constexpr std::string_view Name = "GameModeType";
-    // The scripted tutorial plays by the default rules until its own mode exists.
     static inline const std::array<Engine::EnumEntry<T, Vesk::Quillo::GameModeClass>, 3> Table{{
-        {T::Tutorial, "Tutorial", Vesk::Quillo::GameModeClassOf<Vesk::Quillo::DefaultGameMode>()},
+        {T::Tutorial, "Tutorial", Vesk::Quillo::GameModeClassOf<Vesk::Quillo::TutorialGameMode>()},
         {T::Default, "Default", Vesk::Quillo::GameModeClassOf<Vesk::Quillo::DefaultGameMode>()},
         {T::AlwaysUp, "AlwaysUp", Vesk::Quillo::GameModeClassOf<Vesk::Quillo::AlwaysUpGameMode>()},
     }};

@@ -71,6 +71,17 @@ ParticleSystemSettings Spray(std::string sprite, Color color, int count, float s
             .SortingOrder = EffectOrder};
 }
 
+// Bolts thrown from a top corner of the view towards the middle of the board (side -1 from the
+// left corner, +1 from the right).
+ParticleSystemSettings Lightning(float side) {
+    ParticleSystemSettings bolts = Spray("ParticleBolt", Color::White(), 14, 0.9f, 9, 0.6f);
+    bolts.Duration = 0.6f;
+    bolts.Bursts = {{0, 5}, {0.2f, 5}, {0.4f, 4}};
+    bolts.Drag = 0.5f;
+    bolts.Gravity = {-side * 6, -12};
+    return bolts;
+}
+
 const Color Gold(1.00f, 0.78f, 0.20f, 1);
 const Color Flame(1.00f, 0.63f, 0.18f, 1);
 const Color Smoke(0.55f, 0.55f, 0.60f, 0.8f);
@@ -151,6 +162,24 @@ const std::array Effects{
         [] {
             return std::vector<ParticleEffectPart>{{"Dust", Spray("ParticleSmoke", Smoke, 6, 0.8f, 2, 0.6f)}};
         }},
+    // The same-picture booster's lightning, from the top corners of the view down into the board.
+    EffectEntry{
+        BoardParticles::LightningLeft, [] { return Lightning(-1); },
+        [] {
+            return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
+        }},
+    EffectEntry{
+        BoardParticles::LightningRight, [] { return Lightning(1); },
+        [] {
+            return std::vector<ParticleEffectPart>{{"Glow", Flash("ParticleGlow", Sky, 2.5f, 1.5f, 0.5f)}};
+        }},
+    // Where a booster clears or redraws a tile: a soft puff of smoke with a few sparks.
+    EffectEntry{BoardParticles::MagicPoof,
+                [] { return Spray("ParticleSmoke", Color::White(), 8, 0.7f, 2, 0.5f); },
+                [] {
+                    return std::vector<ParticleEffectPart>{
+                        {"Sparks", Spray("ParticleSpark", Purple, 6, 0.3f, 3, 0.4f)}};
+                }},
 };
 
 } // namespace

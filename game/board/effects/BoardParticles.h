@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view Electricity = "Electricity";
     static constexpr std::string_view MagicHit = "MagicHit";
     static constexpr std::string_view Smash = "Smash";
+    static constexpr std::string_view LightningLeft = "LightningLeft";
+    static constexpr std::string_view LightningRight = "LightningRight";
+    static constexpr std::string_view MagicPoof = "MagicPoof";
 
     // Registers the effects not registered yet.
     static void EnsureRegistered();

@@ -68,7 +68,7 @@ TEST_F(ParticleCreatorTest, EveryBoardEffectIsThereOnFirstUse) {
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(system->GetGameObject().Name(), name);
     }
-    EXPECT_EQ(BoardParticles::Names().size(), 16u);
+    EXPECT_EQ(BoardParticles::Names().size(), 19u);
 }
 
 TEST_F(ParticleCreatorTest, APackagedEffectOfTheSameNameIsKept) {
