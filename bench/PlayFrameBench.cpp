@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -262,6 +263,8 @@ void BM_PlayFrameDrawn(benchmark::State& state) {
     if (const char* shot = std::getenv("QUILLO_BENCH_SHOT")) Display::Current()->SaveScreenshot(shot);
     Report(state);
     state.counters["drawn"] = static_cast<double>(WorldRenderer::LastDrawCount());
+    state.counters["copies"] = static_cast<double>(ScaledCopies::Count());
+    state.counters["kept"] = static_cast<double>(WorldRenderer::CachedDrawCount());
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -282,6 +285,7 @@ void BM_PlayFrameDrawnWhileDragging(benchmark::State& state) {
         World::Step(1.0 / 60);
     }
     Report(state);
+    state.counters["kept"] = static_cast<double>(WorldRenderer::CachedDrawCount());
 }
 BENCHMARK(BM_PlayFrameDrawnWhileDragging)->Unit(benchmark::kMillisecond);
 

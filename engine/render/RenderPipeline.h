@@ -5,6 +5,10 @@
 //
 //   int token = RenderPipeline::AddPass("Canvases", RenderPipeline::CanvasOrder,
 //                                       [](const RenderContext& frame) { ... });
+//
+// A pass may also say whether what it would draw is the same as in the frame it drew last. When
+// every pass says so, the frame still holds exactly what drawing it again would give, and the
+// display leaves it as it is.
 #include <SDL.h>
 
 #include <functional>
@@ -19,6 +23,8 @@ struct RenderContext {
     SDL_Renderer* Renderer = nullptr;
     int Width = 0;
     int Height = 0;
+    // The texture drawn into, which keeps its pixels between frames (none: nothing is kept).
+    const void* Frame = nullptr;
 };
 
 class RenderPipeline {
@@ -28,11 +34,18 @@ public:
     static constexpr int DebugOrder = 200;
 
     using Pass = std::function<void(const RenderContext&)>;
+    // True when the pass would draw just what it drew in the last frame it was run for.
+    using Unchanged = std::function<bool(const RenderContext&)>;
     // Passes of equal order run in the order they were added. Returns a token for RemovePass.
-    static int AddPass(std::string name, int order, Pass pass);
+    // A pass without an unchanged test is taken to change every frame.
+    static int AddPass(std::string name, int order, Pass pass, Unchanged unchanged = {});
     static void RemovePass(int token);
     // Runs every pass; a pass that throws is logged and the frame goes on.
     static void Run(const RenderContext& context);
+    // Asks every pass whether it would draw the same again (each is asked, as a pass may prepare
+    // its frame while answering); true only when all would, into the same kept frame as the last
+    // completed run, with no pass added or removed since.
+    static bool FrameUnchanged(const RenderContext& context);
     // Pass names in running order.
     static std::vector<std::string> PassNames();
 };
