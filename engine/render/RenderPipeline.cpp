@@ -26,6 +26,9 @@ struct Passes {
     const void* lastFrame = nullptr;
     int lastWidth = 0, lastHeight = 0;
     uint64_t lastGeneration = 0;
+    std::string onlyChanged; // the one pass that said it changed, at the last FrameUnchanged
+    bool partial = false;
+    SDL_Rect partialArea{0, 0, 0, 0};
     Passes() {
         entries.push_back({nextToken++, "World", RenderPipeline::WorldOrder, &WorldRenderer::Render,
                            &WorldRenderer::Unchanged});
@@ -57,6 +60,7 @@ void RenderPipeline::RemovePass(int token) {
 void RenderPipeline::Run(const RenderContext& context) {
     auto& p = P();
     p.lastFrame = nullptr;
+    p.partial = false;
     bool complete = true;
     // A copy, so a pass may add or remove passes while the frame is drawn.
     auto entries = p.entries;
@@ -68,6 +72,9 @@ void RenderPipeline::Run(const RenderContext& context) {
             Log::Error("Exception in render pass " + entry.name + ": " + e.what());
         }
     }
+    if (p.partial) SDL_RenderSetClipRect(context.Renderer, nullptr);
+    p.partial = false;
+    p.onlyChanged.clear();
     if (complete && p.entries.size() == entries.size()) {
         p.lastFrame = context.Frame;
         p.lastWidth = context.Width;
@@ -80,7 +87,9 @@ bool RenderPipeline::FrameUnchanged(const RenderContext& context) {
     auto& p = P();
     bool unchanged = context.Frame && context.Frame == p.lastFrame && context.Width == p.lastWidth &&
                      context.Height == p.lastHeight && p.lastGeneration == Display::Generation();
+    const bool intact = unchanged;
     auto entries = p.entries;
+    std::vector<const Entry*> changed;
     for (auto& entry : entries) {
         bool same = false;
         try {
@@ -89,8 +98,24 @@ bool RenderPipeline::FrameUnchanged(const RenderContext& context) {
             Log::Error("Exception in render pass " + entry.name + ": " + e.what());
         }
         unchanged = unchanged && same;
+        if (!same) changed.push_back(&entry);
     }
-    return unchanged && p.entries.size() == entries.size();
+    const bool samePasses = p.entries.size() == entries.size();
+    p.onlyChanged = intact && samePasses && changed.size() == 1 ? changed.front()->name : std::string();
+    return unchanged && samePasses;
+}
+
+bool RenderPipeline::OnlyChanged(std::string_view passName) {
+    return !P().onlyChanged.empty() && P().onlyChanged == passName;
+}
+
+void RenderPipeline::SetPartial(const SDL_Rect& area) {
+    P().partial = true;
+    P().partialArea = area;
+}
+
+const SDL_Rect* RenderPipeline::Partial() {
+    return P().partial ? &P().partialArea : nullptr;
 }
 
 std::vector<std::string> RenderPipeline::PassNames() {

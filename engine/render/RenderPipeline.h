@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -46,6 +47,13 @@ public:
     // its frame while answering); true only when all would, into the same kept frame as the last
     // completed run, with no pass added or removed since.
     static bool FrameUnchanged(const RenderContext& context);
+    // Whether, at the last FrameUnchanged, the named pass was the only one that changed, in a kept
+    // frame holding the last completed run: it may then redraw only where it changed.
+    static bool OnlyChanged(std::string_view passName);
+    // A pass that redrew only part of the frame says where (the rest holds what the last frame
+    // drew there); the passes after it draw inside it only. Cleared when a run ends.
+    static void SetPartial(const SDL_Rect& area);
+    static const SDL_Rect* Partial();
     // Pass names in running order.
     static std::vector<std::string> PassNames();
 };

@@ -67,6 +67,9 @@ bool RenderView::DrawQuad(Texture& texture, SDL_Rect src, Rect local, const Affi
     SDL_SetTextureAlphaMod(t, alpha);
     // Opaque pixels at full alpha blend to themselves: copying them is the same and cheaper.
     SDL_SetTextureBlendMode(t, alpha == 255 && texture.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if ((!upright || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) &&
+        SDL_RenderIsClipEnabled(_renderer))
+        ++ClipSensitiveDraws();
     if (upright) return SDL_RenderCopyF(_renderer, t, &src, &dst) == 0;
     return SDL_RenderCopyExF(_renderer, t, &src, &dst, degrees, nullptr, flip) == 0;
 }
@@ -115,6 +118,11 @@ bool RenderView::DrawSliced(const Sprite& sprite, Vector2 size, const Affine2D& 
         }
     }
     return any;
+}
+
+size_t& RenderView::ClipSensitiveDraws() {
+    static size_t count = 0;
+    return count;
 }
 
 void RenderView::FillRect(Rect local, const Affine2D& toWorld, Color color) const {

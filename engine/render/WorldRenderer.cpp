@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScaledCopies.h"
@@ -10,6 +11,8 @@
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -110,6 +113,8 @@ struct Drawn {
     Affine2D toWorld;
     RenderKey key;
     bool keyed;
+    bool boxed = false; // screen holds every pixel the draw may touch
+    SDL_Rect screen{0, 0, 0, 0};
     bool operator==(const Drawn& o) const {
         return keyed && o.keyed && id == o.id && renderer == o.renderer && key == o.key &&
                toWorld.a == o.toWorld.a && toWorld.b == o.toWorld.b && toWorld.c == o.toWorld.c &&
@@ -181,6 +186,25 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f);
 }
 
+// The pixels a keyed draw may touch, from its world bounds, with a margin for rounding and the
+// smooth stretch. Sheared maps are drawn unsheared, so their bounds are not trusted.
+void Box(Drawn& d, const View& view, const RenderContext& context) {
+    const Affine2D& m = d.toWorld;
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * (std::fabs(m.a * m.d) + std::fabs(m.b * m.c) + 1e-12f))
+        return;
+    Bounds b = d.renderer->GetBounds();
+    RenderView v(context.Renderer, context.Width, context.Height, {view.x, view.y}, view.pixelsPerUnit);
+    Vector2 low = v.ToPixels(b.Min().XY()), high = v.ToPixels(b.Max().XY());
+    float x0 = std::min(low.x, high.x), x1 = std::max(low.x, high.x);
+    float y0 = std::min(low.y, high.y), y1 = std::max(low.y, high.y);
+    if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) return;
+    constexpr int Margin = 3;
+    d.screen = {static_cast<int>(std::floor(x0)) - Margin, static_cast<int>(std::floor(y0)) - Margin,
+                static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2 * Margin,
+                static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2 * Margin};
+    d.boxed = true;
+}
+
 WorldFrame Prepare(const RenderContext& context) {
     WorldFrame frame;
     frame.renderer = context.Renderer;
@@ -210,6 +234,7 @@ WorldFrame Prepare(const RenderContext& context) {
                 if (distance < view.nearPlane || distance > view.farPlane) continue;
                 Drawn d{item.renderer, item.renderer->InstanceId(), item.toWorld, {}, false};
                 d.keyed = item.renderer->GetRenderKey(d.key);
+                if (d.keyed) Box(d, view, context);
                 list.push_back(d);
             }
         frame.views.push_back(view);
@@ -244,6 +269,66 @@ size_t StillRun(const WorldFrame& last, const WorldFrame& now, const std::vector
     while (n < list.size() && n < before.size() && list[n] == before[n])
         ++n;
     return n;
+}
+
+// Where the draws after the kept layer differ from the last frame's, when each changed draw can
+// tell the pixels it may touch, now and before; nothing when the lists do not line up.
+std::optional<SDL_Rect> ChangedArea(const std::vector<Drawn>& now, const std::vector<Drawn>& before,
+                                    size_t from, const RenderContext& context) {
+    if (now.size() != before.size()) return std::nullopt;
+    SDL_Rect area{0, 0, 0, 0};
+    bool any = false;
+    for (size_t i = from; i < now.size(); ++i) {
+        if (now[i] == before[i]) continue;
+        if (now[i].renderer != before[i].renderer || now[i].id != before[i].id || !now[i].boxed ||
+            !before[i].boxed)
+            return std::nullopt;
+        for (const SDL_Rect* r : {&now[i].screen, &before[i].screen}) {
+            if (any)
+                SDL_UnionRect(&area, r, &area);
+            else
+                area = *r;
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    const SDL_Rect whole{0, 0, context.Width, context.Height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&area, &whole, &inside)) return std::nullopt;
+    // Past half the frame a partial redraw saves little.
+    if (static_cast<long>(inside.w) * inside.h * 2 > static_cast<long>(context.Width) * context.Height)
+        return std::nullopt;
+    return inside;
+}
+
+// Redraws only where the draws after the kept layer changed; the rest of the frame holds the
+// last frame, which nothing else changed (RenderPipeline::OnlyChanged). A draw whose pixels a
+// clip would shift makes it redraw the whole view instead. True when it was drawn that way.
+bool DrawChangedPart(const RenderContext& context, const WorldFrame& frame, const WorldFrame& last) {
+    StaticLayer& layer = State().layer;
+    const auto& list = frame.lists[0];
+    if (last.lists.size() != 1 || !(last.views[0] == frame.views[0])) return false;
+    auto area = ChangedArea(list, last.lists[0], layer.draws.size(), context);
+    if (!area) return false;
+    SDL_Renderer* renderer = context.Renderer;
+    const size_t sensitiveBefore = RenderView::ClipSensitiveDraws();
+    const size_t countBefore = DrawCount();
+    SDL_RenderSetClipRect(renderer, &*area);
+    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, layer.texture, nullptr, nullptr);
+    RenderView view = ViewOf(context, frame.views[0]);
+    for (size_t i = layer.draws.size(); i < list.size(); ++i)
+        if (!list[i].boxed || SDL_HasIntersection(&list[i].screen, &*area)) {
+            list[i].renderer->Draw(view, list[i].toWorld);
+            ++DrawCount();
+        }
+    if (RenderView::ClipSensitiveDraws() != sensitiveBefore) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        DrawCount() = countBefore;
+        return false;
+    }
+    RenderPipeline::SetPartial(*area);
+    return true;
 }
 
 // The first camera's view through the static layer: true when it was drawn that way.
@@ -293,6 +378,9 @@ bool DrawThroughLayer(const RenderContext& context, const WorldFrame& frame) {
         layer.growFrames = 0;
     }
     if (layer.draws.empty()) return false;
+    if (!rebuild && frame.views.size() == 1 && RenderPipeline::OnlyChanged("World") &&
+        DrawChangedPart(context, frame, state.last))
+        return true;
     SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, layer.texture, nullptr, nullptr);
     DrawCount() += layer.draws.size();

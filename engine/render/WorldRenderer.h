@@ -15,7 +15,10 @@
 // rest) are kept in a texture of the frame's size and copied over the frame, which gives exactly
 // the pixels drawing them again would. Any change among them (sprite, colour, transform, sorting,
 // a renderer enabled or disabled, the camera) shows in the draws compared and redraws them.
-// Renderers that cannot tell what their draw depends on (GetRenderKey) end the run.
+// Renderers that cannot tell what their draw depends on (GetRenderKey) end the run. When only the
+// world changed since the last frame and only in a few draws after the kept run (a dragged block),
+// just the pixels those draws covered before and cover now are drawn again, the canvases on top
+// of them included (RenderPipeline::SetPartial); the rest of the frame already holds them.
 #include "engine/render/RenderPipeline.h"
 
 #include <cstddef>

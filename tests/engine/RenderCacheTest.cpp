@@ -4,6 +4,7 @@
 // (backdrop, checkerboard, tinted and translucent tiles, a HUD canvas) is drawn until the caches
 // hold it, changed, drawn once more, and compared pixel for pixel with an uncached draw.
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScaledCopies.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,43 @@ INSTANTIATE_TEST_SUITE_P(
                        o->AddComponent<SpriteRenderer>(Sprite::Load("SingleBlock"))->SetSortingOrder(-100);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A drag: one tile moves every frame while the rest stays, a HUD text and a cell change on the
+// way. The whole run with the caches on gives, frame by frame, the run with them off.
+TEST_F(RenderCacheTest, DraggedTileFramesMatchAnUncachedRun) {
+    auto run = [this](bool cached) {
+        WorldRenderer::SetCachesEnabled(cached);
+        Scene scene = Build();
+        RunFrames(3);
+        auto& tile = scene.Tiles[7]->GetTransform().Parent()->Owner().GetTransform();
+        const Vector3 home = tile.Position();
+        std::vector<std::vector<Uint32>> frames;
+        for (int i = 0; i < 12; ++i) {
+            tile.SetPosition(home + Vector3(0.173f * i, 0.05f * (i % 3), 0));
+            if (i == 5) scene.Label->SetText("Level 6");
+            if (i == 8) scene.Cells[4]->SetColor(Color(1, 0.5f, 0.2f, 0.6f));
+            RunFrames(1);
+            frames.push_back(Frame());
+        }
+        // Away with the scene, for the next run to build its own.
+        std::set<GameObject*> roots{&scene.Panel->GetCanvas()->GetGameObject()};
+        for (auto* r : World::FindObjectsOfType<SpriteRenderer>(true)) {
+            GameObject* root = &r->GetGameObject();
+            while (root->Parent())
+                root = root->Parent();
+            roots.insert(root);
+        }
+        for (GameObject* root : roots)
+            Destroy(root);
+        RunFrames(1);
+        return frames;
+    };
+    const auto cached = run(true);
+    const auto uncached = run(false);
+    ASSERT_EQ(cached.size(), uncached.size());
+    for (size_t i = 0; i < cached.size(); ++i)
+        EXPECT_TRUE(cached[i] == uncached[i]) << "frame " << i << " differs from an uncached draw";
+}
 
 // A pass that says it never changes and counts how often it is drawn.
 TEST_F(RenderCacheTest, FrameAtRestIsNotDrawnAgainUntilSomethingChanges) {

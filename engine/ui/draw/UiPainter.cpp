@@ -1,6 +1,7 @@
 #include "engine/ui/draw/UiPainter.h"
 
 #include "engine/render/Geometry.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <SDL.h>
 
@@ -47,11 +48,19 @@ void Submit(SDL_Renderer* renderer, const UiDrawCommand& c) {
 } // namespace
 
 void UiPainter::Replay(SDL_Renderer* renderer, const std::vector<UiDrawCommand>& commands) {
+    // A frame redrawn only in part is drawn inside that part alone.
+    const SDL_Rect* partial = RenderPipeline::Partial();
     for (const UiDrawCommand& c : commands) {
-        SDL_RenderSetClipRect(renderer, c.Clipped ? &c.Clip : nullptr);
+        if (partial) {
+            SDL_Rect clip = *partial;
+            if (c.Clipped && !SDL_IntersectRect(&c.Clip, partial, &clip)) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, c.Clipped ? &c.Clip : nullptr);
+        }
         Submit(renderer, c);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, partial);
 }
 
 void UiPainter::SetClip(const std::optional<Rect>& clip) {
