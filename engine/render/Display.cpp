@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/WorldRenderer.h"
 
 #include <SDL_image.h>
 
@@ -192,9 +193,16 @@ Vector2 Display::NormalizedWindowToScreen(Vector2 n) const {
 void Display::RenderFrame() {
     SDL_SetRenderTarget(_renderer, _frame);
     SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    RenderPipeline::Run({_renderer, _width, _height});
+    RenderContext context{_renderer, _width, _height, _frame};
+    // A frame that would come out the same as the one the texture holds is left as it is.
+    if (!RenderPipeline::FrameUnchanged(context)) {
+        // Once is enough: the world's first camera clears the whole frame when it clears.
+        if (!WorldRenderer::ClearsFrame()) {
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+        }
+        RenderPipeline::Run(context);
+    }
     // SDL queues draws until something needs the pixels. Headless nothing does until a
     // screenshot, so without this every frame's draws would pile up and run at once.
     SDL_RenderFlush(_renderer);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace Engine {
@@ -34,12 +35,21 @@ constexpr KnownFamily KnownFamilies[] = {
 constexpr std::string_view Fallbacks[] = {"DejaVu Sans", "Noto Sans CJK SC"};
 constexpr std::string_view FontRoot = "/usr/share/fonts";
 
+// A family's chain, its faces found one by one as far as texts have needed them.
+struct LazyChain {
+    std::vector<std::string> names; // the family, then the fallbacks
+    size_t looked = 0;              // names looked up so far
+    std::vector<FontFace> faces;    // those found, each once
+};
+
 struct Library {
     bool ttfStartedHere = false;
+    std::map<std::tuple<std::string, bool>, LazyChain> chains;
     std::map<std::tuple<std::string, bool>, std::optional<FontFace>> found;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open; // path, face, pixel size
     std::map<std::tuple<std::string, int>, TTF_Font*> probes;    // one small instance per face
     std::map<std::string, bool> warned;
+    std::set<std::string> opened; // files opened since the last close
 
     ~Library() { Close(); }
     bool EnsureTtf() {
@@ -58,6 +68,9 @@ struct Library {
             TTF_CloseFont(font);
         open.clear();
         probes.clear();
+        chains.clear();
+        found.clear();
+        opened.clear();
         if (ttfStartedHere && TTF_WasInit()) TTF_Quit();
         ttfStartedHere = false;
     }
@@ -68,11 +81,16 @@ Library& L() {
     return library;
 }
 
+TTF_Font* OpenFile(const std::string& path, int pixelSize, long index) {
+    L().opened.insert(path);
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+}
+
 TTF_Font* Probe(const FontFace& face) {
     auto& probes = L().probes;
     auto key = std::make_tuple(face.Path, face.Index);
     if (auto it = probes.find(key); it != probes.end()) return it->second;
-    TTF_Font* font = L().EnsureTtf() ? TTF_OpenFontIndex(face.Path.c_str(), 12, face.Index) : nullptr;
+    TTF_Font* font = L().EnsureTtf() ? OpenFile(face.Path, 12, face.Index) : nullptr;
     probes[key] = font;
     return font;
 }
@@ -80,12 +98,12 @@ TTF_Font* Probe(const FontFace& face) {
 // The face of a file whose family name matches, if the file holds one.
 std::optional<FontFace> FaceInFile(const std::filesystem::path& path, std::string_view family) {
     if (!L().EnsureTtf()) return std::nullopt;
-    TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
+    TTF_Font* first = OpenFile(path.string(), 12, 0);
     if (!first) return std::nullopt;
     long faces = TTF_FontFaces(first);
     TTF_CloseFont(first);
     for (long i = 0; i < faces && i < 64; ++i) {
-        TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 12, static_cast<long>(i));
+        TTF_Font* font = OpenFile(path.string(), 12, static_cast<long>(i));
         if (!font) continue;
         const char* name = TTF_FontFaceFamilyName(font);
         bool match = name && family == name;
@@ -150,6 +168,54 @@ std::vector<FontFace> FontLibrary::Chain(std::string_view family, bool bold) {
     return chain;
 }
 
+namespace {
+
+LazyChain& ChainOf(std::string_view family, bool bold) {
+    std::string name(family.empty() ? FontLibrary::DefaultFamily : family);
+    auto [it, added] = L().chains.try_emplace(std::make_tuple(name, bold));
+    if (added) {
+        it->second.names.push_back(name);
+        for (auto fallback : Fallbacks)
+            it->second.names.emplace_back(fallback);
+    }
+    return it->second;
+}
+
+// Looks up the next name of the chain; false when none is left.
+bool LookFurther(LazyChain& chain, bool bold) {
+    if (chain.looked >= chain.names.size()) return false;
+    if (auto face = FontLibrary::Find(chain.names[chain.looked++], bold))
+        if (std::find(chain.faces.begin(), chain.faces.end(), *face) == chain.faces.end())
+            chain.faces.push_back(*face);
+    return true;
+}
+
+} // namespace
+
+const FontFace* FontLibrary::First(std::string_view family, bool bold) {
+    LazyChain& chain = ChainOf(family, bold);
+    while (chain.faces.empty() && LookFurther(chain, bold)) {
+    }
+    if (chain.faces.empty()) {
+        Chain(family, bold); // reports the missing fonts once
+        return nullptr;
+    }
+    return &chain.faces.front();
+}
+
+const FontFace* FontLibrary::FaceFor(std::string_view family, bool bold, char32_t codePoint) {
+    const FontFace* first = First(family, bold);
+    if (!first || codePoint < 0x21) return first;
+    LazyChain& chain = ChainOf(family, bold);
+    for (size_t i = 0;; ++i) {
+        while (i >= chain.faces.size())
+            if (!LookFurther(chain, bold)) return &chain.faces.front();
+        if (TTF_Font* font = Probe(chain.faces[i]);
+            font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)))
+            return &chain.faces[i];
+    }
+}
+
 const FontFace* FontLibrary::FaceFor(const std::vector<FontFace>& chain, char32_t codePoint) {
     if (chain.empty()) return nullptr;
     // Spaces and line breaks take the face of their neighbours' font, not a fallback's.
@@ -172,13 +238,17 @@ TTF_Font* FontLibrary::Open(const FontFace& face, int pixelSize) {
             TTF_CloseFont(f);
         open.clear();
     }
-    TTF_Font* font = L().EnsureTtf() ? TTF_OpenFontIndex(face.Path.c_str(), pixelSize, face.Index) : nullptr;
+    TTF_Font* font = L().EnsureTtf() ? OpenFile(face.Path, pixelSize, face.Index) : nullptr;
     if (!font)
         Log::Error("Font " + face.Path + " could not be opened: " + TTF_GetError());
     else
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     open[key] = font;
     return font;
+}
+
+std::vector<std::string> FontLibrary::OpenedFiles() {
+    return {L().opened.begin(), L().opened.end()};
 }
 
 void FontLibrary::Shutdown() {

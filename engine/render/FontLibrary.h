@@ -1,7 +1,9 @@
 #pragma once
 // Fonts from the system's font folders, by family. A text is drawn with its family's font where
 // that font has the glyph, and with the first fallback that has it otherwise: DejaVu Sans for
-// Latin, Greek and Cyrillic, Noto Sans CJK for Chinese, Japanese and Korean.
+// Latin, Greek and Cyrillic, Noto Sans CJK for Chinese, Japanese and Korean. The fallback files
+// are large (the CJK collections are about 20 MB each), so texts look a fallback up only when a
+// glyph needs it: a screen written in Latin letters never opens them.
 #include <SDL_ttf.h>
 
 #include <optional>
@@ -30,9 +32,16 @@ public:
     static std::vector<FontFace> Chain(std::string_view family, bool bold = false);
     // The face of the chain that draws a code point (the first one when none does).
     static const FontFace* FaceFor(const std::vector<FontFace>& chain, char32_t codePoint);
+    // The same as the chain's, looking up the fallbacks only as far as the code point needs:
+    // the first face of Chain(family, bold), and the face of it that draws the code point.
+    // Null when no font exists.
+    static const FontFace* First(std::string_view family, bool bold);
+    static const FontFace* FaceFor(std::string_view family, bool bold, char32_t codePoint);
     // An open font at a pixel size, kept open for reuse; nullptr when the file cannot be opened.
     static TTF_Font* Open(const FontFace& face, int pixelSize);
-    // Closes every font (the display does this when it closes).
+    // The font files opened since the last Shutdown, by path.
+    static std::vector<std::string> OpenedFiles();
+    // Closes every font and forgets what was found (the display does this when it closes).
     static void Shutdown();
 };
 

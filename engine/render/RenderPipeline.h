@@ -5,10 +5,15 @@
 //
 //   int token = RenderPipeline::AddPass("Canvases", RenderPipeline::CanvasOrder,
 //                                       [](const RenderContext& frame) { ... });
+//
+// A pass may also say whether what it would draw is the same as in the frame it drew last. When
+// every pass says so, the frame still holds exactly what drawing it again would give, and the
+// display leaves it as it is.
 #include <SDL.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +24,8 @@ struct RenderContext {
     SDL_Renderer* Renderer = nullptr;
     int Width = 0;
     int Height = 0;
+    // The texture drawn into, which keeps its pixels between frames (none: nothing is kept).
+    const void* Frame = nullptr;
 };
 
 class RenderPipeline {
@@ -28,11 +35,25 @@ public:
     static constexpr int DebugOrder = 200;
 
     using Pass = std::function<void(const RenderContext&)>;
+    // True when the pass would draw just what it drew in the last frame it was run for.
+    using Unchanged = std::function<bool(const RenderContext&)>;
     // Passes of equal order run in the order they were added. Returns a token for RemovePass.
-    static int AddPass(std::string name, int order, Pass pass);
+    // A pass without an unchanged test is taken to change every frame.
+    static int AddPass(std::string name, int order, Pass pass, Unchanged unchanged = {});
     static void RemovePass(int token);
     // Runs every pass; a pass that throws is logged and the frame goes on.
     static void Run(const RenderContext& context);
+    // Asks every pass whether it would draw the same again (each is asked, as a pass may prepare
+    // its frame while answering); true only when all would, into the same kept frame as the last
+    // completed run, with no pass added or removed since.
+    static bool FrameUnchanged(const RenderContext& context);
+    // Whether, at the last FrameUnchanged, the named pass was the only one that changed, in a kept
+    // frame holding the last completed run: it may then redraw only where it changed.
+    static bool OnlyChanged(std::string_view passName);
+    // A pass that redrew only part of the frame says where (the rest holds what the last frame
+    // drew there); the passes after it draw inside it only. Cleared when a run ends.
+    static void SetPartial(const SDL_Rect& area);
+    static const SDL_Rect* Partial();
     // Pass names in running order.
     static std::vector<std::string> PassNames();
 };

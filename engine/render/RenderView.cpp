@@ -1,5 +1,6 @@
 #include "engine/render/RenderView.h"
 
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -42,11 +43,34 @@ bool RenderView::DrawQuad(Texture& texture, SDL_Rect src, Rect local, const Affi
 
     SDL_Texture* t = texture.Get(_renderer);
     if (!t) return false;
-    SDL_SetTextureColorMod(t, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(t, ToByte(color.a));
+    const Uint8 alpha = ToByte(color.a);
     SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-    if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 0.01f)
-        return SDL_RenderCopyF(_renderer, t, &src, &dst) == 0;
+    const bool upright = flip == SDL_FLIP_NONE && std::fabs(degrees) < 0.01f;
+    if (upright && texture.Smooth() && ScaledCopies::Applies(_renderer)) {
+        // The software renderer truncates the rectangle to whole pixels; a copy of that size drawn
+        // there pixel for pixel is what its own stretch would have drawn.
+        SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+        bool opaque = false;
+        if (at.w > 0 && at.h > 0 && (at.w != src.w || at.h != src.h))
+            if (SDL_Texture* copy = ScaledCopies::Find(_renderer, texture, src, at.w, at.h, &opaque)) {
+                SDL_SetTextureColorMod(copy, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+                SDL_SetTextureAlphaMod(copy, alpha);
+                SDL_SetTextureBlendMode(copy,
+                                        opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_FRect whole{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                                static_cast<float>(at.h)};
+                return SDL_RenderCopyF(_renderer, copy, nullptr, &whole) == 0;
+            }
+    }
+    SDL_SetTextureColorMod(t, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(t, alpha);
+    // Opaque pixels at full alpha blend to themselves: copying them is the same and cheaper.
+    SDL_SetTextureBlendMode(t, alpha == 255 && texture.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if ((!upright || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) &&
+        SDL_RenderIsClipEnabled(_renderer))
+        ++ClipSensitiveDraws();
+    if (upright) return SDL_RenderCopyF(_renderer, t, &src, &dst) == 0;
     return SDL_RenderCopyExF(_renderer, t, &src, &dst, degrees, nullptr, flip) == 0;
 }
 
@@ -94,6 +118,11 @@ bool RenderView::DrawSliced(const Sprite& sprite, Vector2 size, const Affine2D& 
         }
     }
     return any;
+}
+
+size_t& RenderView::ClipSensitiveDraws() {
+    static size_t count = 0;
+    return count;
 }
 
 void RenderView::FillRect(Rect local, const Affine2D& toWorld, Color color) const {

@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace Engine {
 
 class Sprite;
@@ -46,6 +48,10 @@ public:
     bool DrawSliced(const Sprite& sprite, Vector2 size, const Affine2D& toWorld, Color color) const;
     // A solid rectangle (no rotation), for backgrounds and debugging.
     void FillRect(Rect local, const Affine2D& toWorld, Color color) const;
+
+    // Draws made under a clip rectangle that SDL's software renderer scales or turns itself: a
+    // clip shifts what such a draw samples, so a frame redrawn in part must be redrawn whole.
+    static size_t& ClipSensitiveDraws();
 
 private:
     SDL_Renderer* _renderer;

@@ -30,6 +30,10 @@ void Renderer::SetSortingLayerName(std::string_view name) {
     _sortingLayerID = id;
 }
 
+bool Renderer::GetRenderKey(RenderKey&) const {
+    return false;
+}
+
 const std::vector<Renderer*>& Renderer::ActiveRenderers() {
     return Active();
 }

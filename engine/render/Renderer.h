@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,16 @@
 namespace Engine {
 
 class RenderView;
+
+// Everything a renderer's draw depends on besides its transform and the view, for the world
+// pass's caches, which compare it whole from frame to frame. Textures are told apart by serial.
+struct RenderKey {
+    const void* Source = nullptr;
+    uint64_t Serial = 0;
+    int Ints[12] = {};
+    float Floats[10] = {};
+    bool operator==(const RenderKey&) const = default;
+};
 
 class Renderer : public Component {
 public:
@@ -29,6 +40,9 @@ public:
     virtual void Draw(const RenderView& view, const Affine2D& toWorld) = 0;
     // What it covers in world space (empty at its position when it draws nothing).
     virtual Bounds GetBounds() const = 0;
+    // Fills key and returns true when the draw depends on nothing else; a renderer that cannot
+    // tell (the default) is drawn afresh every frame and never kept in a cached layer.
+    virtual bool GetRenderKey(RenderKey& key) const;
 
     // Every renderer that is enabled on an active object, in no particular order.
     static const std::vector<Renderer*>& ActiveRenderers();

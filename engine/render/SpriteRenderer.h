@@ -44,6 +44,7 @@ public:
 
     void Draw(const RenderView& view, const Affine2D& toWorld) override;
     Bounds GetBounds() const override;
+    bool GetRenderKey(RenderKey& key) const override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

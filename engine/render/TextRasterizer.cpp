@@ -50,9 +50,9 @@ struct Layout {
 };
 
 bool MakeLayout(std::string_view utf8, const TextStyle& style, Layout& layout) {
-    auto chain = FontLibrary::Chain(style.Family, style.Bold);
-    if (chain.empty()) return false;
-    TTF_Font* primary = FontLibrary::Open(chain.front(), style.PixelSize);
+    const FontFace* first = FontLibrary::First(style.Family, style.Bold);
+    if (!first) return false;
+    TTF_Font* primary = FontLibrary::Open(*first, style.PixelSize);
     if (!primary) return false;
     layout.ascent = TTF_FontAscent(primary);
     int descent = -TTF_FontDescent(primary);
@@ -64,7 +64,7 @@ bool MakeLayout(std::string_view utf8, const TextStyle& style, Layout& layout) {
             continue;
         }
         if (c == U'\r') continue;
-        const FontFace* face = FontLibrary::FaceFor(chain, c);
+        const FontFace* face = FontLibrary::FaceFor(style.Family, style.Bold, c);
         TTF_Font* font = FontLibrary::Open(*face, style.PixelSize);
         if (!font) font = primary;
         auto& runs = layout.lines.back().runs;

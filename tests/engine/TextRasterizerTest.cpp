@@ -61,6 +61,28 @@ TEST_F(TextRasterizerTest, UnknownFamilyStillDrawsWithTheFallbacks) {
     EXPECT_EQ(chain.front().Family, "DejaVu Sans");
 }
 
+// The CJK collections are about 20 MB each: a screen in Latin letters must not open them.
+TEST_F(TextRasterizerTest, FallbackFilesAreOpenedOnlyForGlyphsThatNeedThem) {
+    FontLibrary::Shutdown();
+    auto opensCjk = [] {
+        for (const std::string& path : FontLibrary::OpenedFiles())
+            if (path.find("CJK") != std::string::npos) return true;
+        return false;
+    };
+    TextStyle style;
+    for (bool bold : {false, true}) {
+        style.Bold = bold;
+        ASSERT_TRUE(TextRasterizer::Render("Level 57 - Moves: 35", style));
+    }
+    EXPECT_FALSE(opensCjk());
+    EXPECT_FALSE(FontLibrary::OpenedFiles().empty()) << "DejaVu itself is opened";
+
+    auto drawn = TextRasterizer::Render("Level 5 关卡", style);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(opensCjk());
+    EXPECT_GT(drawn->Width(), TextRasterizer::Render("Level 5", style)->Width());
+}
+
 TEST_F(TextRasterizerTest, SizeGrowsWithTheFontAndTheLines) {
     TextStyle small;
     small.PixelSize = 20;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/ContentSizeFitter.h"
 #include "engine/ui/core/EventSystem.h"
@@ -85,6 +86,39 @@ struct Walk {
     }
 };
 
+// What the canvases drew into one frame, call by call. Textures are compared by address, so a
+// renderer copy made since (which may take a freed one's address) counts as a change.
+struct CanvasFrame {
+    SDL_Renderer* renderer = nullptr;
+    int height = 0;
+    uint64_t uploads = 0;
+    std::vector<UiDrawCommand> commands;
+    bool operator==(const CanvasFrame&) const = default;
+};
+
+struct CanvasFrames {
+    CanvasFrame last;     // as drawn last
+    CanvasFrame prepared; // recorded for this frame by the unchanged test
+    bool hasPrepared = false;
+};
+
+CanvasFrames& Frames() {
+    static CanvasFrames frames;
+    return frames;
+}
+
+// Lays the canvases out and records what they draw.
+CanvasFrame Record(const RenderContext& frame) {
+    CanvasFrame recorded;
+    recorded.renderer = frame.Renderer;
+    recorded.height = frame.Height;
+    UiPainter painter(frame.Renderer, frame.Height, &recorded.commands);
+    UiSystem::LayoutNow();
+    UiSystem::Draw(painter);
+    recorded.uploads = Texture::Uploads();
+    return recorded;
+}
+
 } // namespace
 
 void UiSystem::Install() {
@@ -94,11 +128,21 @@ void UiSystem::Install() {
     // before LateUpdate, so scroll views see this frame's content; again just before drawing.
     World::AddSystem(
         FramePhase::Update, [] { LayoutNow(); }, 1000);
-    RenderPipeline::AddPass("Canvases", RenderPipeline::CanvasOrder, [](const RenderContext& frame) {
-        UiPainter painter(frame.Renderer, frame.Height);
-        LayoutNow();
-        Draw(painter);
-    });
+    RenderPipeline::AddPass(
+        "Canvases", RenderPipeline::CanvasOrder,
+        [](const RenderContext& frame) {
+            auto& frames = Frames();
+            CanvasFrame drawn = frames.hasPrepared ? std::move(frames.prepared) : Record(frame);
+            frames.hasPrepared = false;
+            UiPainter::Replay(frame.Renderer, drawn.commands);
+            frames.last = std::move(drawn);
+        },
+        [](const RenderContext& frame) {
+            auto& frames = Frames();
+            frames.prepared = Record(frame);
+            frames.hasPrepared = true;
+            return frames.prepared == frames.last;
+        });
 
     // The UI hears the pointer before the world's colliders.
     PointerLayer layer;

@@ -1,11 +1,13 @@
 #include "engine/ui/draw/UiPainter.h"
 
 #include "engine/render/Geometry.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -21,11 +23,52 @@ Rect UiPainter::ToScreen(const Rect& world) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+bool UiDrawCommand::operator==(const UiDrawCommand& o) const {
+    return Texture == o.Texture && Additive == o.Additive && Clipped == o.Clipped &&
+           (!Clipped || SDL_RectEquals(&Clip, &o.Clip)) && Indices == o.Indices &&
+           Vertices.size() == o.Vertices.size() &&
+           (Vertices.empty() ||
+            std::memcmp(Vertices.data(), o.Vertices.data(), Vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+namespace {
+void Submit(SDL_Renderer* renderer, const UiDrawCommand& c) {
+    SDL_BlendMode blend = c.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (c.Texture) {
+        SDL_SetTextureBlendMode(c.Texture, blend);
+        // Sprites are shared with the world's renderers, which tint through the texture.
+        SDL_SetTextureColorMod(c.Texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.Texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    }
+    Geometry::Render(renderer, c.Texture, c.Vertices, c.Indices);
+    if (c.Texture && c.Additive) SDL_SetTextureBlendMode(c.Texture, SDL_BLENDMODE_BLEND);
+}
+} // namespace
+
+void UiPainter::Replay(SDL_Renderer* renderer, const std::vector<UiDrawCommand>& commands) {
+    // A frame redrawn only in part is drawn inside that part alone.
+    const SDL_Rect* partial = RenderPipeline::Partial();
+    for (const UiDrawCommand& c : commands) {
+        if (partial) {
+            SDL_Rect clip = *partial;
+            if (c.Clipped && !SDL_IntersectRect(&c.Clip, partial, &clip)) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, c.Clipped ? &c.Clip : nullptr);
+        }
+        Submit(renderer, c);
+    }
+    SDL_RenderSetClipRect(renderer, partial);
+}
+
 void UiPainter::SetClip(const std::optional<Rect>& clip) {
     _clip = clip;
     if (!_renderer) return;
+    _clipped = clip.has_value();
     if (!clip) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (!_record) SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
     // Rounded outwards so a mask on fractional pixels never cuts off a row it partly covers.
@@ -35,7 +78,8 @@ void UiPainter::SetClip(const std::optional<Rect>& clip) {
     int bottom = static_cast<int>(std::ceil(_height - clip->y));
     SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // SDL treats an empty rectangle as "no clip"
-    SDL_RenderSetClipRect(_renderer, &r);
+    _clipRect = r;
+    if (!_record) SDL_RenderSetClipRect(_renderer, &r);
 }
 
 void UiPainter::DrawTriangles(SDL_Texture* texture, const Affine2D& toWorld,
@@ -51,17 +95,11 @@ void UiPainter::DrawTriangles(SDL_Texture* texture, const Affine2D& toWorld,
                        {ToByte(v.Tint.r), ToByte(v.Tint.g), ToByte(v.Tint.b), ToByte(v.Tint.a)},
                        {v.Uv.x, v.Uv.y}});
     }
-    SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, blend);
-        // Sprites are shared with the world's renderers, which tint through the texture.
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, blend);
-    }
-    Geometry::Render(_renderer, texture, out, indices);
-    if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    UiDrawCommand command{texture, std::move(out), indices, additive, _clipped, _clipRect};
+    if (_record)
+        _record->push_back(std::move(command));
+    else
+        Submit(_renderer, command);
 }
 
 void UiPainter::DrawQuad(SDL_Texture* texture, const Affine2D& toWorld, const Rect& local, const Rect& uv,

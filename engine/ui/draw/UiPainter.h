@@ -2,14 +2,16 @@
 // Draws the UI's triangles into an SDL renderer. Screen space is pixels with y upwards; the
 // painter flips it into the renderer's y-down pixels. Graphics hand it vertices in
 // their own rectangle's space together with the rectangle's local-to-world map.
+//
+// A painter made with a command list records what it would draw there instead of drawing, so a
+// frame's UI can be compared with the last one before anything is drawn, and replayed.
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
+#include <SDL.h>
+
 #include <optional>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Engine {
 
@@ -19,9 +21,24 @@ struct UiVertex {
     Color Tint = Color::White();
 };
 
+// One call of DrawTriangles as the renderer gets it.
+struct UiDrawCommand {
+    SDL_Texture* Texture = nullptr;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+    bool Additive = false;
+    bool Clipped = false;
+    SDL_Rect Clip{0, 0, 0, 0};
+    bool operator==(const UiDrawCommand& o) const;
+};
+
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, int outputHeight) : _renderer(renderer), _height(outputHeight) {}
+    UiPainter(SDL_Renderer* renderer, int outputHeight, std::vector<UiDrawCommand>* record = nullptr)
+        : _renderer(renderer), _height(outputHeight), _record(record) {}
+
+    // Draws recorded commands, in order, and leaves the renderer unclipped.
+    static void Replay(SDL_Renderer* renderer, const std::vector<UiDrawCommand>& commands);
 
     SDL_Renderer* Renderer() const { return _renderer; }
     int OutputHeight() const { return _height; }
@@ -50,6 +67,9 @@ private:
     int _height;
     Affine2D _worldToScreen;
     std::optional<Rect> _clip;
+    std::vector<UiDrawCommand>* _record;
+    bool _clipped = false;
+    SDL_Rect _clipRect{0, 0, 0, 0};
 };
 
 } // namespace Engine
