@@ -8,6 +8,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tools/levels/BotSeedJudge.h"
 #include "tools/levels/StaticSeedJudge.h"
+#include "tools/levels/TutorialLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,31 @@ TEST_F(LevelGeneratorTest, TheBotWinsAShortLevelOfPlainTiles) {
     EXPECT_EQ(trial.Tries, 2);
     EXPECT_EQ(trial.Wins, 2);
     EXPECT_GT(trial.Moves, 0);
+}
+
+// The tutorial's pair is written beside the blocks and read back for ID 0, rows and all; the
+// packaged pair is the tool's own output, so the hand-drawn rows and the files cannot drift apart.
+TEST_F(LevelGeneratorTest, TheTutorialsPackagedPairIsTheToolsOutputAndReadsBackForLevelZero) {
+    const std::optional<std::filesystem::path> packaged =
+        Engine::DataPath::Combine(LevelManager::TutorialFileName());
+    ASSERT_TRUE(packaged);
+    const std::filesystem::path packagedFolder = packaged->parent_path();
+    Testing::TempFolder folder;
+    TutorialLevel::Write(folder.Path());
+    for (const std::string& name :
+         {LevelManager::TutorialFileName(), LevelManager::TutorialUpdatedFileName()}) {
+        const auto fresh = Engine::Files::TryReadAllText(folder.Path() / name);
+        const auto shipped = Engine::Files::TryReadAllText(packagedFolder / name);
+        ASSERT_TRUE(fresh && shipped) << name;
+        EXPECT_EQ(*shipped, *fresh) << name << " differs from what the tool writes";
+    }
+    Engine::DataPath::SetDataDir(folder.Path());
+    auto read = LevelManager::GetLevel(0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Engine::ToJsonText(*read), Engine::ToJsonText(TutorialLevel::Make()));
+    ASSERT_TRUE(read->UpdatedNextDatas);
+    EXPECT_EQ(read->UpdatedNextDatas->size(), TutorialLevel::RowTexts().size()) << "every step is drawn";
+    EXPECT_EQ(LevelManager::GetLevel(1), nullptr) << "the blocks of fifty are not the tutorial's";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/board/records/ItemData.h"
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/data/progress/LevelManager.h"
+#include "tools/levels/TutorialLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,7 @@ void LevelGenerator::Write(const std::vector<GeneratedLevel>& levels, const std:
         Engine::Files::WriteAllText(folder / LevelManager::UpdatedFileName(block), LinesOf(companions));
     }
     Engine::Files::WriteAllText(folder / ReportName, Report(levels));
+    TutorialLevel::Write(folder);
 }
 
 std::string LevelGenerator::Report(const std::vector<GeneratedLevel>& levels) {

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace Vesk::Quillo {
 
@@ -62,6 +63,12 @@ const Engine::Json* FindEntry(const Engine::Json& entries, int32_t id) {
     return nullptr;
 }
 
+// The block file and companion that hold a level ID of blocks 0 to 9.
+std::pair<std::string, std::string> FilesOf(int32_t id, int32_t block) {
+    if (id == 0) return {LevelManager::TutorialFileName(), LevelManager::TutorialUpdatedFileName()};
+    return {LevelManager::BlockFileName(block), LevelManager::UpdatedFileName(block)};
+}
+
 template <class List> int FindIndex(const List& levels, int32_t id) {
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i] && levels[i]->ID == id) return static_cast<int>(i);
@@ -88,6 +95,14 @@ std::string LevelManager::UpdatedFileName(int32_t block) {
     return std::string(UpdatedFolder) + "/" + BlockFileName(block);
 }
 
+std::string LevelManager::TutorialFileName() {
+    return Engine::Format(FileNameFormat, 0, 0) + std::string(FileExtension);
+}
+
+std::string LevelManager::TutorialUpdatedFileName() {
+    return std::string(UpdatedFolder) + "/" + TutorialFileName();
+}
+
 std::unique_ptr<LevelData> LevelManager::GetLevel(int32_t id) {
     if (id > MaxLevelID) {
         Engine::Log::Warning(Engine::Format("Level {0} is beyond the last level ID {1}.", id, MaxLevelID));
@@ -99,8 +114,13 @@ std::unique_ptr<LevelData> LevelManager::GetLevel(int32_t id) {
         Engine::Log::Warning(Engine::Format("Level {0} names no level file.", id));
         return nullptr;
     }
-    const std::string blockName = BlockFileName(block);
-    const std::string updatedName = UpdatedFileName(block);
+    const auto [blockName, updatedName] = FilesOf(id, block);
+    if (id == 0) {
+        // Packaging without the tutorial's pair plays a generated tutorial rather than none.
+        auto path = Engine::DataPath::Combine(blockName);
+        std::error_code error;
+        if (!path || !std::filesystem::exists(*path, error)) return RandomLevel(id);
+    }
     std::string reading = blockName;
     try {
         const Engine::Json levels = LoadEntries(blockName);
@@ -137,8 +157,7 @@ void LevelManager::UpdateLevel(LevelData& data) {
         Engine::Log::Error(NotFoundText);
         return;
     }
-    const std::string blockName = BlockFileName(block);
-    const std::string updatedName = UpdatedFileName(block);
+    const auto [blockName, updatedName] = FilesOf(data.ID, block);
     auto levels = LoadFile<LevelsData>(blockName);
     int index = FindIndex(levels->Levels, data.ID);
     if (index < 0) {

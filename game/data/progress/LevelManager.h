@@ -2,7 +2,8 @@
 // Level definitions by ID. Levels 1 to 500 come from ten block files of 50 in the data folder,
 // "LevelData_1_50.json" to "LevelData_451_500.json", each with a companion of the same name in
 // "Updated/" holding the levels' authored rows. IDs beyond the files, and IDs missing from their
-// block, are generated.
+// block, are generated. The tutorial, ID 0, has a pair of its own, "LevelData_0_0.json" and its
+// companion, so that its hand-drawn rows reach the board; without that file it is generated too.
 //
 // Reading never fails: a file that is missing, empty or unreadable (the companion included) gives
 // nothing, logged as a warning, and so does an ID outside 0 to MaxLevelID. A level whose own
@@ -51,6 +52,9 @@ public:
     static int32_t BlockOf(int32_t id);
     static std::string BlockFileName(int32_t block);
     static std::string UpdatedFileName(int32_t block);
+    // The tutorial's own pair, apart from the blocks of fifty.
+    static std::string TutorialFileName();
+    static std::string TutorialUpdatedFileName();
 
     // The random-level generator of the board room installs itself here. Until then a level
     // beyond the files is a plain definition of that ID with the constructor's values.
