@@ -1,0 +1,11 @@
+#include "game/hud/screens/HUDResumeState.h"
+
+namespace Vesk::Quillo {
+
+void HUDResumeState::OnActivated(bool activated) {
+    HUDPlayResumeState::OnActivated(activated);
+    if (activated)
+        if (IWrapper* manager = Manager()) manager->Game().Resume();
+}
+
+} // namespace Vesk::Quillo

@@ -1,0 +1,63 @@
+#include "game/hud/screens/Wrapper.h"
+
+#include "engine/core/Component.h"
+#include "game/data/progress/GameConfiguration.h"
+#include "game/data/progress/PlayerData.h"
+#include "game/hud/screens/HUDMenuState.h"
+
+#include <stdexcept>
+
+namespace Vesk::Quillo {
+
+namespace {
+constexpr const char* GoneText = "The wrapper's level controller or ad rules are gone.";
+
+template <class T> T& Live(const Engine::Ref<T>& component, T* plain) {
+    if (dynamic_cast<Engine::Component*>(plain)) {
+        if (T* live = component.Get()) return *live;
+        throw std::logic_error(GoneText);
+    }
+    return *plain;
+}
+} // namespace
+
+Wrapper::Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial)
+    : _gameComponent(dynamic_cast<Engine::Component*>(&game) ? Engine::Ref<IGameManager>(&game) : nullptr),
+      _game(&game),
+      _rulesComponent(dynamic_cast<Engine::Component*>(&levelRules) ? Engine::Ref<ILevelPopupRules>(&levelRules)
+                                                                     : nullptr),
+      _levelRules(&levelRules),
+      _tutorial(std::move(tutorial)) {}
+
+IGameManager& Wrapper::Game() const {
+    return Live(_gameComponent, _game);
+}
+
+ILevel& Wrapper::Level() const {
+    return PlayerData::Level();
+}
+
+ISettings& Wrapper::Settings() const {
+    return PlayerData::SettingsData();
+}
+
+ILevelPopupRules& Wrapper::LevelRules() const {
+    return Live(_rulesComponent, _levelRules);
+}
+
+void Wrapper::OnCreated() {
+    BaseBehaviour::OnCreated();
+    StartCoroutine(StartHud());
+}
+
+Engine::Routine Wrapper::StartHud() {
+    for (int i = 0; i < StartFrames; ++i) co_yield nullptr;
+    _stateManager = std::make_unique<HUDStateManager>();
+    std::shared_ptr<IState> first;
+    if (_tutorial && GameConfiguration::Instance().HasTutorial() && PlayerData::IsTutorial()) first = _tutorial(*this);
+    if (!first) first = std::make_shared<HUDMenuState>(*this);
+    _stateManager->SetState(std::move(first));
+    _hud = _stateManager.get();
+}
+
+} // namespace Vesk::Quillo
