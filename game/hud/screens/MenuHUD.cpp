@@ -92,14 +92,14 @@ MenuHUD* MenuHUD::Build(Engine::GameObject* parent) {
         tweener->SetEase(Engine::Ease::OutBack);
     }
 
-    // Corners: the VIP offer and its daily gift on the left, the settings on the right.
+    // The top bar: the VIP offer and its daily gift on the left, the settings on the right.
     parts.Settings = HudWidgets::RoundButton(view, "Settings", "IconSettings", "Blue", 150);
     Place(parts.Settings, {1, 1}, {-110, -120}, 150);
     parts.Vip = HudWidgets::RoundButton(view, "Vip", "IconCrown", "Orange", 150, Term(HudTerms::Vip));
     Place(parts.Vip, {0, 1}, {110, -120}, 150);
 
     Engine::Button* gift = HudWidgets::RoundButton(view, "DailyCollect", "IconGift", "Green", 150);
-    Place(gift, {0, 1}, {110, -340}, 150);
+    Place(gift, {0, 1}, {300, -120}, 150);
     gift->GetGameObject().AddComponent<Engine::ShineEffect>();
     Engine::Text* collect = HudWidgets::Label(&gift->GetGameObject(), "Text", "", 40, Engine::UiFactory::Paper);
     collect->SetBold(true);
