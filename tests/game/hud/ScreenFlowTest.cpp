@@ -2,6 +2,7 @@
 // Play into a level, Pause and back, Restart, a pause refused by the level, and a level changed
 // while paused.
 #include "engine/core/GameObject.h"
+#include "engine/system/DeviceClock.h"
 #include "game/hud/screens/HUDMenuState.h"
 #include "game/hud/screens/HUDPauseState.h"
 #include "game/hud/screens/HUDPlayState.h"
@@ -124,6 +125,60 @@ TEST_F(ScreenFlow, PressesOnHiddenScreensReachNothing) {
     Tap(Scene.Play->PauseButton());
     EXPECT_TRUE(IsIn<HUDMenuState>());
     EXPECT_EQ(Game.Calls, Calls{"Prepare"});
+}
+
+} // namespace
+
+namespace {
+
+struct MenuPopupCase {
+    const char* Name;
+    Engine::Button* (MenuHUD::*Button)() const;
+    bool ClosedOutside;
+};
+
+class MenuPopups : public Testing::HudFixture {};
+
+TEST_F(MenuPopups, EachButtonOpensItsPopupOverTheMenu) {
+    const MenuPopupCase cases[] = {
+        {"VIP offer", &MenuHUD::VipButton, true},
+        {"how to play", &MenuHUD::HowToPlayButton, true},
+        {"shop", &MenuHUD::ShopButton, false},
+    };
+    StartHud();
+    for (const MenuPopupCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tap((Scene.Menu->*c.Button)());
+        ASSERT_EQ(Scene.Popups->GetPopups().size(), 1u);
+        EXPECT_EQ(Scene.Popups->IsGlassClosing(), c.ClosedOutside);
+        Scene.Popups->Close();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(IsIn<HUDMenuState>());
+    EXPECT_EQ(Game.Calls, std::vector<std::string>{"Prepare"});
+}
+
+TEST_F(MenuPopups, TheShopIsKeptUntilItCloses) {
+    StartHud();
+    Tap(Scene.Menu->ShopButton());
+    auto* state = dynamic_cast<HUDMenuPauseState*>(Current());
+    ASSERT_NE(state->ShopPopup(), nullptr);
+    Tap(state->ShopPopup()->CloseButton());
+    EXPECT_EQ(state->ShopPopup(), nullptr);
+    EXPECT_TRUE(Scene.Popups->GetPopups().empty());
+}
+
+TEST_F(MenuPopups, AVipPlayerCollectsTheDailyGiftAndWaitsADay) {
+    PlayerData::Purchase().SetSubscriptionType(SubscriptionType::Monthly);
+    StartHud();
+    DailyCollectButton* gift = Scene.Menu->DailyCollectButton();
+    ASSERT_TRUE(gift->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(gift->IsLocked()); // the two dates are the same moment: a fresh purchase
+    Game.Daily = std::make_shared<Date>(Engine::DeviceClock::LocalCalendarNow());
+    Tap(gift);
+    EXPECT_EQ(Game.Calls.back(), "ReceiveDailyReward");
+    EXPECT_TRUE(gift->IsLocked());
+    EXPECT_GT(gift->TimeLeft(), std::chrono::hours(23));
 }
 
 } // namespace
