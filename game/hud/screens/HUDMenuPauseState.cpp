@@ -29,7 +29,7 @@ void HUDMenuPauseState::OnActivated(bool activated) {
 
 void HUDMenuPauseState::Wire(Engine::Button* button, std::function<void()> handler) {
     if (!button) return;
-    _wiring.push_back({Engine::Ref<Engine::Button>(button), button->Click.Add(std::move(handler))});
+    _wiring.push_back({Engine::Ref<Engine::Button>(button), button->Click.Add(Guarded(std::move(handler)))});
 }
 
 void HUDMenuPauseState::RegisteredEvents() {
@@ -39,7 +39,7 @@ void HUDMenuPauseState::RegisteredEvents() {
     Wire(view->HowToPlayButton(), [this] { OnHowToPlayButtonClick(); });
     Wire(view->ShopButton(), [this] { OnShopButtonClick(); });
     if (Quillo::DailyCollectButton* gift = view->DailyCollectButton())
-        _collectToken = gift->Collect.Add([this] { OnDailyCollect(); });
+        _collectToken = gift->Collect.Add(Guarded(std::function<void()>([this] { OnDailyCollect(); })));
 }
 
 void HUDMenuPauseState::UnregisteredEvents() {

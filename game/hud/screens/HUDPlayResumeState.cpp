@@ -13,7 +13,7 @@ void HUDPlayResumeState::OnActivated(bool activated) {
 }
 
 void HUDPlayResumeState::RegisteredEvents() {
-    if (Engine::Button* pause = View()->PauseButton()) _pauseToken = pause->Click.Add([this] { OnPauseButtonClick(); });
+    if (Engine::Button* pause = View()->PauseButton()) _pauseToken = pause->Click.Add(Guarded(std::function<void()>([this] { OnPauseButtonClick(); })));
 }
 
 void HUDPlayResumeState::UnregisteredEvents() {

@@ -15,6 +15,7 @@
 #include "game/hud/states/IState.h"
 #include "game/hud/states/IWrapper.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,13 @@ protected:
         return std::dynamic_pointer_cast<S>(this->shared_from_this());
     }
     template <class S> std::weak_ptr<S> WeakSelf() { return Self<S>(); }
+    // A handler for a widget's event that does nothing once this state is gone, so a view that
+    // outlives its state (the scene ending around them) never calls into a freed one.
+    template <class... Args> std::function<void(Args...)> Guarded(std::function<void(Args...)> handler) {
+        return [self = this->weak_from_this(), handler = std::move(handler)](Args... args) {
+            if (auto alive = self.lock()) handler(args...);
+        };
+    }
 
 private:
     void Activated(bool activated) {

@@ -182,3 +182,21 @@ TEST_F(StateMachine, TheCurrentStateHearsPurchaseNews) {
 }
 
 } // namespace
+
+namespace {
+
+class StateLifetime : public Testing::HudFixture {};
+
+TEST_F(StateLifetime, ViewsThatOutliveTheirStateCallNothing) {
+    StartHud();
+    std::weak_ptr<IState> menu = Current()->weak_from_this();
+    Engine::Destroy(&HudWrapper->GetGameObject()); // the machine goes with its wrapper
+    RunFrames(1);
+    EXPECT_TRUE(menu.expired());
+    Tap(Scene.Menu->PlayButton());
+    Tap(Scene.Menu->SettingsButton());
+    EXPECT_EQ(Game.Calls, std::vector<std::string>{"Prepare"});
+    EXPECT_TRUE(Scene.Popups->GetPopups().empty());
+}
+
+} // namespace
