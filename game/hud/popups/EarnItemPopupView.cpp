@@ -11,7 +11,8 @@ namespace Vesk::Quillo {
 void EarnItemPopupView::OnFirstFrame() {
     ClosedPopupView::OnFirstFrame();
     if (Engine::GameObject* burst = _starBurst.Get()) {
-        burst->GetTransform().SetLocalScale(Engine::Vector3(BurstStartScale, BurstStartScale, BurstStartScale));
+        burst->GetTransform().SetLocalScale(
+            Engine::Vector3(BurstStartScale, BurstStartScale, BurstStartScale));
         _tweener = Engine::Tween::Scale(burst, 1.f, BurstPulseSeconds).SetLoops(-1, Engine::LoopType::Yoyo);
     }
     AudioService().Play(Engine::ToUnderlying(AudioType::Earn));

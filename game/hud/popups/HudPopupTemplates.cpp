@@ -54,7 +54,8 @@ void StackRows(Engine::Image* panel, HudWidgets::PopupFrame& frame) {
     panel->GetGameObject().AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
         Engine::ContentSizeFitter::FitMode::PreferredSize);
     for (Engine::Component* own : {static_cast<Engine::Component*>(frame.Close),
-                                   static_cast<Engine::Component*>(frame.Title->GetGameObject().Parent()->GetComponent<Engine::Image>())})
+                                   static_cast<Engine::Component*>(
+                                       frame.Title->GetGameObject().Parent()->GetComponent<Engine::Image>())})
         if (own) own->GetGameObject().AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
 }
 
@@ -85,9 +86,8 @@ Engine::Button* ButtonRow(Engine::Image* panel, const std::string& name, std::st
 }
 
 Engine::GameObject* BuildSettings(Engine::GameObject* parent) {
-    HudWidgets::PopupFrame frame =
-        HudWidgets::Popup(parent, std::string(SettingsPopupView::ShortTypeName()), {PanelWidth, 1200},
-                          Term(HudTerms::Settings), true);
+    HudWidgets::PopupFrame frame = HudWidgets::Popup(parent, std::string(SettingsPopupView::ShortTypeName()),
+                                                     {PanelWidth, 1200}, Term(HudTerms::Settings), true);
     Engine::Image* panel = frame.Panel;
     StackRows(panel, frame);
     SettingsPopupView::Parts parts;
@@ -95,8 +95,10 @@ Engine::GameObject* BuildSettings(Engine::GameObject* parent) {
     parts.MuteBackground = SwitchRow(panel, "Music", "IconMusicOn", "IconMusicOff", HudTerms::Music);
     parts.MuteSfx = SwitchRow(panel, "Sound", "IconSoundOn", "IconSoundOff", HudTerms::Sound);
     parts.Vibration = SwitchRow(panel, "Vibration", "IconVibration", "IconVibrationOff", HudTerms::Vibration);
-    parts.ChooseImages = ButtonRow(panel, "ChooseImages", HudTerms::Pictures, Engine::UiFactory::ButtonColor::Blue);
-    parts.RemoveAds = ButtonRow(panel, "RemoveAds", HudTerms::RemoveAds, Engine::UiFactory::ButtonColor::Orange);
+    parts.ChooseImages =
+        ButtonRow(panel, "ChooseImages", HudTerms::Pictures, Engine::UiFactory::ButtonColor::Blue);
+    parts.RemoveAds =
+        ButtonRow(panel, "RemoveAds", HudTerms::RemoveAds, Engine::UiFactory::ButtonColor::Orange);
     parts.AdminPanel = ButtonRow(panel, "Admin", HudTerms::Admin, Engine::UiFactory::ButtonColor::Grey);
     parts.AdminPanel->GetGameObject().Parent()->SetActive(false);
     Engine::GameObject* versionRow = Row(panel, "Version", 60);
@@ -151,18 +153,18 @@ void Register() {
     static const bool registered = [] {
         Engine::Templates::Register(std::string(SettingsPopupView::ShortTypeName()), &BuildSettings);
         Engine::Templates::Register(std::string(HowToPlayPopupView::ShortTypeName()), &BuildHowToPlay);
-        Engine::Templates::Register(std::string(ShopPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
-            return BuildShell<ShopPopupView>(parent, HudTerms::Shop, "IconChest");
-        });
-        Engine::Templates::Register(std::string(SubscriptionPopupView::ShortTypeName()),
+        Engine::Templates::Register(std::string(ShopPopupView::ShortTypeName()),
                                     [](Engine::GameObject* parent) {
-                                        return BuildShell<SubscriptionPopupView>(parent, HudTerms::Vip, "IconCrown");
+                                        return BuildShell<ShopPopupView>(parent, HudTerms::Shop, "IconChest");
                                     });
-        Engine::Templates::Register(std::string(ChooseImagesPopupView::ShortTypeName()),
-                                    [](Engine::GameObject* parent) {
-                                        return BuildShell<ChooseImagesPopupView>(parent, HudTerms::Pictures,
-                                                                                 "IconPictureSet");
-                                    });
+        Engine::Templates::Register(
+            std::string(SubscriptionPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
+                return BuildShell<SubscriptionPopupView>(parent, HudTerms::Vip, "IconCrown");
+            });
+        Engine::Templates::Register(
+            std::string(ChooseImagesPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
+                return BuildShell<ChooseImagesPopupView>(parent, HudTerms::Pictures, "IconPictureSet");
+            });
         return true;
     }();
     (void)registered;

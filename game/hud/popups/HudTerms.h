@@ -30,8 +30,8 @@ inline constexpr std::string_view RemoveAds = "Remove Ads";
 inline constexpr std::string_view Admin = "Admin Panel";
 
 inline constexpr std::array<std::string_view, 18> All{
-    MenuText1, MenuText2, Collect, NoInternet, Play,      Resume, Restart,  Settings, HowToPlay,
-    HowToPlayText, Shop,  Vip,     Music,      Sound,     Vibration, Pictures, RemoveAds, Admin,
+    MenuText1,     MenuText2, Collect, NoInternet, Play,  Resume,    Restart,  Settings,  HowToPlay,
+    HowToPlayText, Shop,      Vip,     Music,      Sound, Vibration, Pictures, RemoveAds, Admin,
 };
 
 } // namespace Vesk::Quillo::HudTerms

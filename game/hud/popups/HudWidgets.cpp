@@ -40,15 +40,16 @@ Engine::Button* RoundButton(Engine::GameObject* parent, const std::string& name,
     Engine::Image* glyph = Picture(&rect->GetGameObject(), "Icon", icon);
     glyph->GetRectTransform().Place({0.5f, 0.5f}, {0, size * FaceLift}, {size * IconShare, size * IconShare});
     if (!caption.empty()) {
-        Engine::Text* text = Label(&rect->GetGameObject(), "Caption", caption, size * 0.26f, Engine::UiFactory::Paper);
+        Engine::Text* text =
+            Label(&rect->GetGameObject(), "Caption", caption, size * 0.26f, Engine::UiFactory::Paper);
         text->SetBold(true);
         text->GetRectTransform().Place({0.5f, 0}, {0, -size * 0.22f}, {size * 1.7f, size * 0.36f});
     }
     return button;
 }
 
-Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name, const std::string& offStateIcon,
-                           const std::string& onStateIcon, float size) {
+Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name,
+                           const std::string& offStateIcon, const std::string& onStateIcon, float size) {
     auto* rect = Engine::RectTransform::Create(name, parent);
     rect->SetSizeDelta({size, size});
     auto* face = rect->GetGameObject().AddComponent<Engine::Image>();
@@ -56,7 +57,8 @@ Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name, 
     Engine::Image* whileOff = Picture(&rect->GetGameObject(), "Off", offStateIcon);
     Engine::Image* whileOn = Picture(&rect->GetGameObject(), "On", onStateIcon);
     for (Engine::Image* icon : {whileOff, whileOn})
-        icon->GetRectTransform().Place({0.5f, 0.5f}, {0, size * FaceLift}, {size * IconShare, size * IconShare});
+        icon->GetRectTransform().Place({0.5f, 0.5f}, {0, size * FaceLift},
+                                       {size * IconShare, size * IconShare});
     auto* toggle = rect->GetGameObject().AddComponent<Engine::Toggle>();
     toggle->SetPressedScale(0.95f);
     toggle->SetTargetGraphic(whileOff);
@@ -66,15 +68,15 @@ Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name, 
     return toggle;
 }
 
-PopupFrame Popup(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size, const std::string& title,
-                 bool closeButton) {
+PopupFrame Popup(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size,
+                 const std::string& title, bool closeButton) {
     PopupFrame frame;
     auto* root = Engine::RectTransform::Create(name, parent);
     root->Stretch();
     frame.Root = &root->GetGameObject();
     frame.Panel = Engine::UiFactory::CreatePanel(frame.Root, "Panel", size);
-    auto* ribbon = Engine::UiFactory::CreatePanel(&frame.Panel->GetGameObject(), "Header", {size.x * 0.72f, 150},
-                                                  "PanelHeader");
+    auto* ribbon = Engine::UiFactory::CreatePanel(&frame.Panel->GetGameObject(), "Header",
+                                                  {size.x * 0.72f, 150}, "PanelHeader");
     ribbon->GetRectTransform().Place({0.5f, 1}, {0, 0}, {size.x * 0.72f, 150});
     frame.Title = Label(&ribbon->GetGameObject(), "Title", title, 64, Engine::UiFactory::Paper);
     frame.Title->SetBold(true);

@@ -22,11 +22,11 @@ Engine::Button* RoundButton(Engine::GameObject* parent, const std::string& name,
                             const std::string& colour, float size, const std::string& caption = {});
 // A switch drawn as a round button showing onIcon while off and offIcon while on (the toggle's
 // target graphic and check graphic), with a ToggleGraphicSwap keeping one of them shown.
-Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name, const std::string& offStateIcon,
-                           const std::string& onStateIcon, float size);
+Engine::Toggle* IconToggle(Engine::GameObject* parent, const std::string& name,
+                           const std::string& offStateIcon, const std::string& onStateIcon, float size);
 // A popup's panel with its header ribbon and title; the close button at its top right when asked.
 struct PopupFrame {
-    Engine::GameObject* Root = nullptr;  // full-screen rectangle carrying the popup component
+    Engine::GameObject* Root = nullptr; // full-screen rectangle carrying the popup component
     Engine::Image* Panel = nullptr;
     Engine::Text* Title = nullptr;
     Engine::Button* Close = nullptr;

@@ -9,13 +9,9 @@
 namespace Vesk::Quillo {
 
 SettingsPopupView::SettingsPopupView(const Parts& parts)
-    : ClosedPopupView(parts.Close),
-      _muteSfxToggle(parts.MuteSfx),
-      _muteBackgroundToggle(parts.MuteBackground),
-      _vibrationToggle(parts.Vibration),
-      _chooseImagesButton(parts.ChooseImages),
-      _removeAdsButton(parts.RemoveAds),
-      _versionText(parts.Version),
+    : ClosedPopupView(parts.Close), _muteSfxToggle(parts.MuteSfx),
+      _muteBackgroundToggle(parts.MuteBackground), _vibrationToggle(parts.Vibration),
+      _chooseImagesButton(parts.ChooseImages), _removeAdsButton(parts.RemoveAds), _versionText(parts.Version),
       _adminPanelButton(parts.AdminPanel) {}
 
 void SettingsPopupView::OnCreated() {

@@ -32,7 +32,8 @@ void DailyCollectButton::OnTeardown() {
     UI::UIBaseBehaviour::OnTeardown();
 }
 
-void DailyCollectButton::SetDate(const std::shared_ptr<Date>& dailyDate, const std::shared_ptr<Date>& subscriptionDate) {
+void DailyCollectButton::SetDate(const std::shared_ptr<Date>& dailyDate,
+                                 const std::shared_ptr<Date>& subscriptionDate) {
     if (!GetGameObject().ActiveSelf()) return;
     const Date daily = dailyDate ? *dailyDate : Date();
     const Date subscription = subscriptionDate ? *subscriptionDate : Date();

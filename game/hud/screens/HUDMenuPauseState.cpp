@@ -64,7 +64,8 @@ void HUDMenuPauseState::OnSettingsButtonClick() {
     SettingsPopupView* popup = Popups().Show<SettingsPopupView>(true);
     _settingsPopupView = Engine::Ref<SettingsPopupView>(popup);
     ISettings& settings = manager->Settings();
-    if (Engine::Toggle* toggle = popup->MuteBackgroundToggle()) toggle->SetIsOnWithoutNotify(settings.MuteMaster());
+    if (Engine::Toggle* toggle = popup->MuteBackgroundToggle())
+        toggle->SetIsOnWithoutNotify(settings.MuteMaster());
     if (Engine::Toggle* toggle = popup->MuteSfxToggle()) toggle->SetIsOnWithoutNotify(settings.MuteSfx());
     if (Engine::Toggle* toggle = popup->VibrationToggle()) toggle->SetIsOnWithoutNotify(settings.Vibration());
 
@@ -90,7 +91,8 @@ void HUDMenuPauseState::OnSettingsButtonClick() {
         if (auto state = self.lock()) state->ReleaseSettings();
     });
     if (Engine::Button* admin = popup->AdminPanelButton())
-        if (Engine::GameObject* row = admin->GetGameObject().Parent()) row->SetActive(manager->Game().AdminMode());
+        if (Engine::GameObject* row = admin->GetGameObject().Parent())
+            row->SetActive(manager->Game().AdminMode());
 }
 
 void HUDMenuPauseState::ReleaseSettings() {
@@ -98,7 +100,8 @@ void HUDMenuPauseState::ReleaseSettings() {
         size_t next = 0;
         auto take = [&] { return next < _settingsTokens.size() ? _settingsTokens[next++] : 0; };
         if (Engine::Button* choose = popup->ChooseImagesButton()) choose->Click.Remove(take());
-        for (Engine::Toggle* toggle : {popup->MuteBackgroundToggle(), popup->MuteSfxToggle(), popup->VibrationToggle()})
+        for (Engine::Toggle* toggle :
+             {popup->MuteBackgroundToggle(), popup->MuteSfxToggle(), popup->VibrationToggle()})
             if (toggle) toggle->ValueChanged.Remove(take());
         popup->Closed.Remove(_settingsClosedToken);
     }

@@ -9,11 +9,13 @@ namespace Vesk::Quillo {
 void HUDPlayResumeState::OnActivated(bool activated) {
     if (!activated) return;
     if (IWrapper* manager = Manager())
-        if (Engine::Text* level = View()->LevelText()) level->SetText(std::to_string(manager->Level().NumberOf()));
+        if (Engine::Text* level = View()->LevelText())
+            level->SetText(std::to_string(manager->Level().NumberOf()));
 }
 
 void HUDPlayResumeState::RegisteredEvents() {
-    if (Engine::Button* pause = View()->PauseButton()) _pauseToken = pause->Click.Add(Guarded(std::function<void()>([this] { OnPauseButtonClick(); })));
+    if (Engine::Button* pause = View()->PauseButton())
+        _pauseToken = pause->Click.Add(Guarded(std::function<void()>([this] { OnPauseButtonClick(); })));
 }
 
 void HUDPlayResumeState::UnregisteredEvents() {

@@ -36,7 +36,8 @@ HudScene HudScene::Build(std::function<bool()> probe) {
     model->GlassColor = Engine::Color(0.05f, 0.08f, 0.2f, 0.55f);
     scene.Popups = popups->GetGameObject().AddComponent<UI::PopupManager>(model);
 
-    scene.Connection = Engine::GameObject::Create("Connection", root)->AddComponent<ConnectionManager>(std::move(probe));
+    scene.Connection =
+        Engine::GameObject::Create("Connection", root)->AddComponent<ConnectionManager>(std::move(probe));
     return scene;
 }
 

@@ -39,15 +39,9 @@ void Place(Engine::Component* widget, Vector2 anchor, Vector2 position, float si
 } // namespace
 
 MenuHUD::MenuHUD(const Parts& parts)
-    : _playButton(parts.Play),
-      _settingsButton(parts.Settings),
-      _howToPlayButton(parts.HowToPlay),
-      _shopButton(parts.Shop),
-      _vipButton(parts.Vip),
-      _resumeButton(parts.Resume),
-      _restartButton(parts.Restart),
-      _dailyCollectButton(parts.DailyCollect),
-      _menuText(parts.MenuText) {}
+    : _playButton(parts.Play), _settingsButton(parts.Settings), _howToPlayButton(parts.HowToPlay),
+      _shopButton(parts.Shop), _vipButton(parts.Vip), _resumeButton(parts.Resume),
+      _restartButton(parts.Restart), _dailyCollectButton(parts.DailyCollect), _menuText(parts.MenuText) {}
 
 void MenuHUD::OnCreated() {
     UI::UIBaseBehaviour::OnCreated();
@@ -74,18 +68,21 @@ MenuHUD* MenuHUD::Build(Engine::GameObject* parent) {
     // The title on its ribbon, the menu line under it.
     auto* logo = Engine::UiFactory::CreatePanel(view, "Logo", {760, 260}, "PanelHeader");
     logo->GetRectTransform().Place({0.5f, 1}, {0, -420}, {760, 260});
-    Engine::Text* title = HudWidgets::Label(&logo->GetGameObject(), "Title", "Quillo", 150, Engine::UiFactory::Paper);
+    Engine::Text* title =
+        HudWidgets::Label(&logo->GetGameObject(), "Title", "Quillo", 150, Engine::UiFactory::Paper);
     title->SetBold(true);
     title->GetRectTransform().Stretch({40, 50}, {-40, -30});
     auto* bubble = Engine::UiFactory::CreatePanel(view, "MenuTextPanel", {860, 150}, "PanelDark");
     bubble->GetRectTransform().Place({0.5f, 1}, {0, -660}, {860, 150});
     Parts parts;
-    parts.MenuText = HudWidgets::Label(&bubble->GetGameObject(), "MenuText", "", 52, Engine::UiFactory::Paper);
+    parts.MenuText =
+        HudWidgets::Label(&bubble->GetGameObject(), "MenuText", "", 52, Engine::UiFactory::Paper);
     parts.MenuText->GetRectTransform().Stretch({40, 10}, {-40, -10});
 
     parts.Play = BigButton(view, "Play", HudTerms::Play, Engine::UiFactory::ButtonColor::Green, -60);
     parts.Resume = BigButton(view, "Resume", HudTerms::Resume, Engine::UiFactory::ButtonColor::Green, -60);
-    parts.Restart = BigButton(view, "Restart", HudTerms::Restart, Engine::UiFactory::ButtonColor::Orange, -290);
+    parts.Restart =
+        BigButton(view, "Restart", HudTerms::Restart, Engine::UiFactory::ButtonColor::Orange, -290);
     for (Engine::Button* pop : {parts.Play, parts.Resume}) {
         auto* tweener = pop->GetGameObject().AddComponent<Tweener::ScaleTweener>();
         tweener->SetDuration(0.3f);
@@ -101,10 +98,12 @@ MenuHUD* MenuHUD::Build(Engine::GameObject* parent) {
     Engine::Button* gift = HudWidgets::RoundButton(view, "DailyCollect", "IconGift", "Green", 150);
     Place(gift, {0, 1}, {300, -120}, 150);
     gift->GetGameObject().AddComponent<Engine::ShineEffect>();
-    Engine::Text* collect = HudWidgets::Label(&gift->GetGameObject(), "Text", "", 40, Engine::UiFactory::Paper);
+    Engine::Text* collect =
+        HudWidgets::Label(&gift->GetGameObject(), "Text", "", 40, Engine::UiFactory::Paper);
     collect->SetBold(true);
     collect->GetRectTransform().Place({0.5f, 0}, {0, -30}, {260, 60});
-    Engine::Text* countdown = HudWidgets::Label(&gift->GetGameObject(), "Countdown", "", 40, Engine::UiFactory::Paper);
+    Engine::Text* countdown =
+        HudWidgets::Label(&gift->GetGameObject(), "Countdown", "", 40, Engine::UiFactory::Paper);
     countdown->SetBold(true);
     countdown->GetRectTransform().Place({0.5f, 0}, {0, -30}, {260, 60});
     parts.DailyCollect = gift->GetGameObject().AddComponent<Quillo::DailyCollectButton>(collect, countdown);

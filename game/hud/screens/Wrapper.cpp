@@ -23,11 +23,10 @@ template <class T> T& Live(const Engine::Ref<T>& component, T* plain) {
 
 Wrapper::Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial)
     : _gameComponent(dynamic_cast<Engine::Component*>(&game) ? Engine::Ref<IGameManager>(&game) : nullptr),
-      _game(&game),
-      _rulesComponent(dynamic_cast<Engine::Component*>(&levelRules) ? Engine::Ref<ILevelPopupRules>(&levelRules)
-                                                                     : nullptr),
-      _levelRules(&levelRules),
-      _tutorial(std::move(tutorial)) {}
+      _game(&game), _rulesComponent(dynamic_cast<Engine::Component*>(&levelRules)
+                                        ? Engine::Ref<ILevelPopupRules>(&levelRules)
+                                        : nullptr),
+      _levelRules(&levelRules), _tutorial(std::move(tutorial)) {}
 
 IGameManager& Wrapper::Game() const {
     return Live(_gameComponent, _game);
@@ -51,10 +50,12 @@ void Wrapper::OnCreated() {
 }
 
 Engine::Routine Wrapper::StartHud() {
-    for (int i = 0; i < StartFrames; ++i) co_yield nullptr;
+    for (int i = 0; i < StartFrames; ++i)
+        co_yield nullptr;
     _stateManager = std::make_unique<HUDStateManager>();
     std::shared_ptr<IState> first;
-    if (_tutorial && GameConfiguration::Instance().HasTutorial() && PlayerData::IsTutorial()) first = _tutorial(*this);
+    if (_tutorial && GameConfiguration::Instance().HasTutorial() && PlayerData::IsTutorial())
+        first = _tutorial(*this);
     if (!first) first = std::make_shared<HUDMenuState>(*this);
     _stateManager->SetState(std::move(first));
     _hud = _stateManager.get();

@@ -20,7 +20,8 @@ public:
 class StateManager : public IStateManager {
 public:
     static constexpr std::string_view NoStateText = "A screen state must not be null.";
-    static constexpr std::string_view ReusedText = " has begun before: every screen change makes a new state.";
+    static constexpr std::string_view ReusedText =
+        " has begun before: every screen change makes a new state.";
     static constexpr std::string_view RefusedText = " is no screen change of the game.";
 
     IState* State() const override { return _state.get(); }

@@ -1,9 +1,9 @@
 // The connection notice on the fixed clock with a probe the test switches: a warning at once on a
 // lost connection and every 55 s while it lasts, none once back online, the first one after 55 s
 // for a device offline from the start. The scene has no toast, so notices are read from the log.
+#include "game/hud/screens/ConnectionManager.h"
 #include "engine/core/GameObject.h"
 #include "framework/DummyAlertService.h"
-#include "game/hud/screens/ConnectionManager.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The VIP's daily-gift button on the fixed clock with the device clock stopped: unlocked for a
 // fresh purchase or a gift a day old, a countdown of what is left of the day otherwise (only the
 // hours of the day show), unlocking at zero, a press that locks it and says so.
+#include "game/hud/screens/DailyCollectButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/DeviceClock.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "game/hud/screens/DailyCollectButton.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,16 @@ class DailyGift : public Testing::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        Engine::DeviceClock::SetForTests(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50)));
+        Engine::DeviceClock::SetForTests(
+            std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50)));
         auto* rect = Engine::RectTransform::Create("Gift");
         rect->GetGameObject().AddComponent<Engine::Button>();
-        auto* text = Engine::RectTransform::Create("Text", &rect->GetGameObject())->GetGameObject().AddComponent<Engine::Text>();
-        auto* countdown =
-            Engine::RectTransform::Create("Countdown", &rect->GetGameObject())->GetGameObject().AddComponent<Engine::Text>();
+        auto* text = Engine::RectTransform::Create("Text", &rect->GetGameObject())
+                         ->GetGameObject()
+                         .AddComponent<Engine::Text>();
+        auto* countdown = Engine::RectTransform::Create("Countdown", &rect->GetGameObject())
+                              ->GetGameObject()
+                              .AddComponent<Engine::Text>();
         Gift = rect->GetGameObject().AddComponent<DailyCollectButton>(text, countdown);
     }
     void TearDown() override {
@@ -46,7 +50,8 @@ TEST_F(DailyGift, LockedUntilItsDatesAreKnown) {
 
 TEST_F(DailyGift, UnlockedForAFreshPurchaseOrAGiftADayOld) {
     const auto subscription = Ago(std::chrono::hours(100));
-    for (const auto& daily : {std::make_shared<Date>(*subscription), Ago(std::chrono::hours(24)), Ago(std::chrono::hours(30))}) {
+    for (const auto& daily :
+         {std::make_shared<Date>(*subscription), Ago(std::chrono::hours(24)), Ago(std::chrono::hours(30))}) {
         Gift->SetDate(daily, subscription);
         EXPECT_FALSE(Gift->IsLocked());
         EXPECT_TRUE(Gift->Button()->Interactable());

@@ -17,10 +17,16 @@ public:
     Engine::Event<const Vesk::Quillo::StepCompletedEventArgs&>& StepCompleted() override { return _step; }
     Engine::Event<const Vesk::Quillo::MatchedEventArgs&>& Matched() override { return _matched; }
     Engine::Event<int32_t>& Collected() override { return _collected; }
-    Engine::Event<const Vesk::Quillo::LevelCompletedEventArgs&>& LevelCompleted() override { return _completed; }
-    Engine::Event<const Vesk::Quillo::LevelCompletingEventArgs&>& LevelCompleting() override { return _completing; }
+    Engine::Event<const Vesk::Quillo::LevelCompletedEventArgs&>& LevelCompleted() override {
+        return _completed;
+    }
+    Engine::Event<const Vesk::Quillo::LevelCompletingEventArgs&>& LevelCompleting() override {
+        return _completing;
+    }
     Engine::Event<>& LevelCreated() override { return _created; }
-    Engine::Event<const Vesk::Quillo::BoosterExecutedEventArgs&>& BoosterExecuted() override { return _booster; }
+    Engine::Event<const Vesk::Quillo::BoosterExecutedEventArgs&>& BoosterExecuted() override {
+        return _booster;
+    }
 
     bool AdminMode() const override { return Admin; }
     void SetAdminMode(bool value) override { Admin = value; }

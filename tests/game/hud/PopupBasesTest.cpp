@@ -67,7 +67,8 @@ protected:
         _popups = rect->GetGameObject().AddComponent<Vesk::UI::PopupManager>();
     }
     void TearDown() override {
-        for (const char* name : {"PlainPopup", "GrowingPopup", "StarPopup"}) Engine::Templates::Unregister(name);
+        for (const char* name : {"PlainPopup", "GrowingPopup", "StarPopup"})
+            Engine::Templates::Unregister(name);
         HeadlessFixture::TearDown();
     }
     Engine::Canvas* _canvas = nullptr;

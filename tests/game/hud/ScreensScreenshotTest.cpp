@@ -1,5 +1,6 @@
 // The menu, the pause screen and the settings popup drawn headless as the player sees them, saved
-// for a look: <build>/test-screenshots/MenuScreen.png, PauseScreen.png, SettingsPopup.png.
+// for a look: <build>/test-screenshots/MenuScreen.png, PauseScreen.png, SettingsPopup.png,
+// HowToPlayPopup.png and ShopPopup.png.
 #include "engine/core/GameObject.h"
 #include "engine/system/Random.h"
 #include "engine/ui/widgets/Image.h"
@@ -70,3 +71,14 @@ TEST_F(ScreensScreenshot, Settings) {
 }
 
 } // namespace
+
+TEST_F(ScreensScreenshot, HowToPlayAndShop) {
+    StartHud();
+    Tap(Scene.Menu->HowToPlayButton());
+    RunSeconds(0.6f);
+    SaveScreenshot("HowToPlayPopup");
+    Scene.Popups->Close();
+    Tap(Scene.Menu->ShopButton());
+    RunSeconds(0.6f);
+    SaveScreenshot("ShopPopup");
+}

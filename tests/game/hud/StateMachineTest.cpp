@@ -70,9 +70,9 @@ TEST_F(StateMachine, AnAssignmentEndsTheCurrentStateBeforeTheNextBegins) {
     EXPECT_EQ(manager.State(), nullptr);
     manager.SetState(std::make_shared<JournalState>(Wrap, "first", journal));
     manager.SetState(std::make_shared<JournalState>(Wrap, "second", journal));
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "first registered", "first activated (shown)", "first unregistered",
-                           "first deactivated (hidden)", "second registered", "second activated (shown)"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first registered", "first activated (shown)",
+                                                 "first unregistered", "first deactivated (hidden)",
+                                                 "second registered", "second activated (shown)"}));
 }
 
 TEST_F(StateMachine, TheViewIsFoundOnceByTypeInactiveIncluded) {
@@ -103,7 +103,9 @@ TEST_F(StateMachine, HudManagerHidesEveryViewUnderIt) {
     auto* hud = Engine::RectTransform::Create("HUD");
     std::vector<TestView*> views;
     for (const char* name : {"A", "B"})
-        views.push_back(Engine::RectTransform::Create(name, &hud->GetGameObject())->GetGameObject().AddComponent<TestView>());
+        views.push_back(Engine::RectTransform::Create(name, &hud->GetGameObject())
+                            ->GetGameObject()
+                            .AddComponent<TestView>());
     hud->GetGameObject().AddComponent<HUDManager>();
     for (TestView* view : views) {
         EXPECT_FALSE(view->Visibility());
@@ -127,11 +129,12 @@ TEST_F(StateMachine, StatesAreNeverReusedNorNull) {
 TEST_F(StateMachine, OnlyTheGamesScreenChangesExist) {
     const std::string_view start = HUDStateManager::Start, menu = HUDMenuState::FullTypeName(),
                            pause = HUDPauseState::FullTypeName(), play = HUDPlayState::FullTypeName(),
-                           resume = HUDResumeState::FullTypeName(), tutorial = HUDStateManager::TutorialStateName;
+                           resume = HUDResumeState::FullTypeName(),
+                           tutorial = HUDStateManager::TutorialStateName;
     const std::vector<std::string_view> all{menu, pause, play, resume, tutorial};
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> allowed{
-        {start, {menu, tutorial}}, {menu, {menu, play}},          {pause, {menu, play, resume}},
-        {play, {pause, play}},     {resume, {pause, play}},       {tutorial, {play}},
+        {start, {menu, tutorial}}, {menu, {menu, play}},    {pause, {menu, play, resume}},
+        {play, {pause, play}},     {resume, {pause, play}}, {tutorial, {play}},
     };
     for (const auto& [from, targets] : allowed)
         for (std::string_view to : all) {
@@ -147,8 +150,9 @@ TEST_F(StateMachine, AChangeOutsideTheTableIsRefusedAndChangesNothing) {
         HudWrapper->HUD()->SetState(std::make_shared<HUDResumeState>(*HudWrapper));
         FAIL() << "menu to resume";
     } catch (const StateRefused& error) {
-        EXPECT_STREQ(error.what(),
-                     "Vesk.Quillo.HUDMenuState to Vesk.Quillo.HUDResumeState is no screen change of the game.");
+        EXPECT_STREQ(
+            error.what(),
+            "Vesk.Quillo.HUDMenuState to Vesk.Quillo.HUDResumeState is no screen change of the game.");
     }
     EXPECT_EQ(Current(), menu);
     EXPECT_TRUE(Scene.Menu->Visibility());
