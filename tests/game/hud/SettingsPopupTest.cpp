@@ -22,7 +22,7 @@ class SettingsPopup : public Testing::HudFixture {
 protected:
     SettingsPopupView* Open() {
         Tap(Scene.Menu->SettingsButton());
-        RunSeconds(0.4f);
+        RunFrames(3); // taps land on the popup while it still grows
         auto popups = Scene.Popups->GetPopups();
         return popups.empty() ? nullptr : dynamic_cast<SettingsPopupView*>(popups.front());
     }
