@@ -7,6 +7,7 @@
 #include "game/hud/popups/ChooseImagesPopupView.h"
 #include "game/hud/popups/HowToPlayPopupView.h"
 #include "game/hud/popups/SubscriptionPopupView.h"
+#include "game/hud/screens/HUDMenuState.h"
 
 namespace Vesk::Quillo {
 
@@ -131,6 +132,18 @@ void HUDMenuPauseState::OnDailyCollect() {
     manager->Game().ReceiveDailyReward();
     if (Quillo::DailyCollectButton* gift = View()->DailyCollectButton())
         gift->SetDate(manager->Game().DailyDateTime(), manager->Game().SubscriptionDateTime());
+}
+
+void HUDMenuPauseState::OnAdminLevelCreated(std::unique_ptr<LevelData> definition) {
+    auto self = Self<HUDMenuPauseState>(); // the screen change below releases this state
+    IWrapper* manager = Manager();
+    if (!manager) return;
+    manager->Game().CreateLevel(std::move(definition));
+    if (IHUDManager* hud = manager->HUD()) hud->SetState(std::make_shared<HUDMenuState>(*manager));
+}
+
+void HUDMenuPauseState::OnAdminLevelLoaded(int32_t level) {
+    if (IWrapper* manager = Manager()) manager->Game().LoadLevel(level);
 }
 
 void HUDMenuPauseState::OnReceiveMessage(const SubscriptionMessage&) {

@@ -4,12 +4,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/messaging/ISubscriber.h"
+#include "game/data/progress/LevelData.h"
 #include "game/data/progress/SubscriptionMessage.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/popups/ShopPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "game/hud/states/State.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Vesk::Quillo {
@@ -17,6 +20,11 @@ namespace Vesk::Quillo {
 class HUDMenuPauseState : public State<MenuHUD>, public Messaging::ISubscriber<SubscriptionMessage> {
 public:
     void OnReceiveMessage(const SubscriptionMessage& message) override;
+
+    // What the admin panel's Created and Loaded lead to on these screens: a made level becomes the
+    // current definition and the menu starts afresh over it; a loaded level waits for the next Play.
+    void OnAdminLevelCreated(std::unique_ptr<LevelData> definition);
+    void OnAdminLevelLoaded(int32_t level);
 
     SettingsPopupView* SettingsPopup() const { return _settingsPopupView.Get(); }
     ShopPopupView* ShopPopup() const { return _shopPopupView.Get(); }

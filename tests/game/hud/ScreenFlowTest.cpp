@@ -182,3 +182,38 @@ TEST_F(MenuPopups, AVipPlayerCollectsTheDailyGiftAndWaitsADay) {
 }
 
 } // namespace
+
+namespace {
+
+class AdminLevels : public Testing::HudFixture {
+protected:
+    using Calls = std::vector<std::string>;
+    HUDMenuPauseState* MenuOrPause() { return dynamic_cast<HUDMenuPauseState*>(Current()); }
+};
+
+TEST_F(AdminLevels, AMadeLevelStartsTheMenuAfreshFromTheMenuAndFromPause) {
+    StartHud();
+    IState* menu = Current();
+    MenuOrPause()->OnAdminLevelCreated(std::make_unique<LevelData>());
+    ASSERT_TRUE(IsIn<HUDMenuState>());
+    EXPECT_NE(Current(), menu);
+
+    Tap(Scene.Menu->PlayButton());
+    Tap(Scene.Play->PauseButton());
+    MenuOrPause()->OnAdminLevelCreated(std::make_unique<LevelData>());
+    ASSERT_TRUE(IsIn<HUDMenuState>());
+    EXPECT_TRUE(Scene.Menu->PlayButton()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Scene.Menu->ResumeButton()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Game.Calls,
+              (Calls{"Prepare", "CreateLevel", "Prepare", "Play", "Pause", "CreateLevel", "Prepare"}));
+}
+
+TEST_F(AdminLevels, ALoadedLevelKeepsTheScreen) {
+    StartHud();
+    IState* menu = Current();
+    MenuOrPause()->OnAdminLevelLoaded(12);
+    EXPECT_EQ(Current(), menu);
+    EXPECT_EQ(Game.Calls.back(), "LoadLevel");
+}
+
+} // namespace
