@@ -6,7 +6,7 @@
 #include "game/data/progress/ISettings.h"
 #include "game/hud/states/ILevelPopupRules.h"
 #include "game/hud/states/IStateManager.h"
-#include "game/play/IGameManager.h"
+#include "game/play/controller/IGameManager.h"
 
 namespace Vesk::Quillo {
 

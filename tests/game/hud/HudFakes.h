@@ -2,7 +2,7 @@
 // Stand-ins for what the screens drive: a level controller that only counts what it is asked,
 // and ad rules that either complete every interstitial at once or keep it until told.
 #include "game/hud/states/ILevelPopupRules.h"
-#include "game/play/IGameManager.h"
+#include "game/play/controller/IGameManager.h"
 
 #include <memory>
 #include <string>
