@@ -105,8 +105,11 @@ TEST_F(PopupBases, AScaleTweenerGrowsItToFullSizeAndTheCloseButtonClosesIt) {
 
 TEST_F(PopupBases, TheStarBurstTurnsWithTheGamesClockAndPulses) {
     RunSeconds(2); // the burst's angle counts from the game's start, not the popup's
+    Testing::LogCapture log;
     auto* first = _popups->Show<StarPopup>(false);
     RunFrames(1);
+    // The Earn sound (26), once, on the popup's first frame; the scene has no audio manager.
+    EXPECT_EQ(log.Count("DummyAudioService Play index = 26."), 1u);
     EXPECT_NEAR(first->StarBurst()->GetTransform().LocalScale().x, EarnItemPopupView::BurstStartScale, 0.01f);
     EXPECT_TRUE(first->IsPulsing());
     RunSeconds(1.5f);
