@@ -8,7 +8,7 @@
 #include "game/data/progress/Date.h"
 #include "game/data/progress/ForwardTypes.h"
 #include "game/data/progress/LevelData.h"
-#include "game/play/BoosterExecutedEventArgs.h"
+#include "game/play/boosters/BoosterExecutedEventArgs.h"
 #include "game/play/controller/LevelCompletedEventArgs.h"
 #include "game/play/controller/LevelCompletingEventArgs.h"
 
