@@ -4,27 +4,81 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Engine {
 
+namespace {
+
+// No picture the generator writes comes near this; a larger border would overflow the slicing
+// sums of texture coordinates.
+constexpr long long MaxBorder = 1 << 16;
+
+void Warn(std::string_view source, const std::string& problem) {
+    Log::Warning("The picture index " + std::string(source) + ": " + problem);
+}
+
+// A scale in pixels per cell, or nothing (warned) when the value is none.
+std::optional<float> ReadScale(const nlohmann::json& value, std::string_view key, std::string_view source) {
+    if (value.is_number()) {
+        double scale = value.get<double>();
+        if (std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max())
+            return static_cast<float>(scale);
+    }
+    Warn(source, std::string(key) + " " + value.dump() + " is no number of pixels; it is ignored.");
+    return std::nullopt;
+}
+
+int ReadBorder(const nlohmann::json& border, const char* side, const std::string& name,
+               std::string_view source) {
+    auto found = border.find(side);
+    if (found == border.end()) return 0;
+    if (found->is_number_integer() && found->get<long long>() >= 0 && found->get<long long>() <= MaxBorder)
+        return static_cast<int>(found->get<long long>());
+    Warn(source,
+         "sprite " + name + ": border " + side + " " + found->dump() + " is no width in pixels; 0 is used.");
+    return 0;
+}
+
+} // namespace
+
 std::optional<SpriteIndex> SpriteIndex::Parse(std::string_view text, std::string_view source) {
+    nlohmann::json json;
     try {
-        auto json = nlohmann::json::parse(text.begin(), text.end());
-        SpriteIndex index;
-        for (const char* key : {"PixelsPerCell", "PictureSize"})
-            if (json.contains(key) && json[key].is_number() && json[key].get<float>() > 0)
-                index.PixelsPerUnit = json[key].get<float>();
-        if (json.contains("Sprites") && json["Sprites"].is_array())
-            for (const auto& entry : json["Sprites"]) {
-                if (!entry.is_object() || !entry.contains("Name") || !entry.contains("Border")) continue;
-                const auto& b = entry["Border"];
-                index.Borders[entry["Name"].get<std::string>()] = {b.value("Left", 0), b.value("Bottom", 0),
-                                                                   b.value("Right", 0), b.value("Top", 0)};
-            }
-        return index;
-    } catch (const std::exception& e) {
+        json = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
         Log::Warning("The picture index " + std::string(source) + " could not be read: " + e.what());
         return std::nullopt;
     }
+    if (!json.is_object()) {
+        Warn(source, "is not an object; it is ignored.");
+        return std::nullopt;
+    }
+    SpriteIndex index;
+    for (const char* key : {"PixelsPerCell", "PictureSize"})
+        if (auto found = json.find(key); found != json.end())
+            if (auto scale = ReadScale(*found, key, source)) index.PixelsPerUnit = *scale;
+    auto sprites = json.find("Sprites");
+    if (sprites == json.end() || !sprites->is_array()) return index;
+    for (const auto& entry : *sprites) {
+        if (!entry.is_object() || !entry.contains("Border")) continue;
+        auto name = entry.find("Name");
+        if (name == entry.end() || !name->is_string()) {
+            Warn(source, "a sprite with a border has no name; it is left out.");
+            continue;
+        }
+        const auto& border = entry["Border"];
+        const std::string& key = name->get_ref<const std::string&>();
+        if (!border.is_object()) {
+            Warn(source, "sprite " + key + ": Border is not an object; it is left out.");
+            continue;
+        }
+        index.Borders[key] = {
+            ReadBorder(border, "Left", key, source), ReadBorder(border, "Bottom", key, source),
+            ReadBorder(border, "Right", key, source), ReadBorder(border, "Top", key, source)};
+    }
+    return index;
 }
 
 } // namespace Engine

@@ -15,7 +15,12 @@ namespace {
 struct ScratchFolder {
     std::filesystem::path Path;
     ScratchFolder() {
-        Path = std::filesystem::temp_directory_path() / ("quillo-fuzz-" + std::to_string(::getpid()));
+        // Memory-backed where there is one: the store syncs every write, which a disk makes slow.
+        std::error_code error;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        Path = base / ("quillo-fuzz-" + std::to_string(::getpid()));
         std::error_code ignored;
         std::filesystem::remove_all(Path, ignored);
         std::filesystem::create_directories(Path);
