@@ -1,8 +1,7 @@
 #include "engine/render/SpriteIndex.h"
 
 #include "engine/core/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/json/Json.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +19,7 @@ void Warn(std::string_view source, const std::string& problem) {
 }
 
 // A scale in pixels per cell, or nothing (warned) when the value is none.
-std::optional<float> ReadScale(const nlohmann::json& value, std::string_view key, std::string_view source) {
+std::optional<float> ReadScale(const Json& value, std::string_view key, std::string_view source) {
     if (value.is_number()) {
         double scale = value.get<double>();
         if (std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max())
@@ -30,8 +29,7 @@ std::optional<float> ReadScale(const nlohmann::json& value, std::string_view key
     return std::nullopt;
 }
 
-int ReadBorder(const nlohmann::json& border, const char* side, const std::string& name,
-               std::string_view source) {
+int ReadBorder(const Json& border, const char* side, const std::string& name, std::string_view source) {
     auto found = border.find(side);
     if (found == border.end()) return 0;
     if (found->is_number_integer() && found->get<long long>() >= 0 && found->get<long long>() <= MaxBorder)
@@ -44,13 +42,13 @@ int ReadBorder(const nlohmann::json& border, const char* side, const std::string
 } // namespace
 
 std::optional<SpriteIndex> SpriteIndex::Parse(std::string_view text, std::string_view source) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning("The picture index " + std::string(source) + " could not be read: " + e.what());
+    std::string error;
+    std::optional<Json> parsed = JsonParse(text, &error);
+    if (!parsed) {
+        Log::Warning("The picture index " + std::string(source) + " could not be read: " + error);
         return std::nullopt;
     }
+    const Json& json = *parsed;
     if (!json.is_object()) {
         Warn(source, "is not an object; it is ignored.");
         return std::nullopt;
