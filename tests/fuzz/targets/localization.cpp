@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Write("LocalizationData.json", Fuzz::Text(data, size));
     LocalizationManager manager(LocalizationData::Load());
     LocalizationData& texts = manager.GetData();
+    // Texts asked for before the game sets its language are in the asset's own.
+    (void)manager["No Videos"];
+    for (const TermData& term : texts.Terms)
+        (void)manager[term.Key];
     for (const auto& entry : Engine::EnumInfo<Engine::SystemLanguage>::Table) {
         manager.SetCurrentLanguage(entry.Value);
         if (!Engine::IsEnumDefined(manager.CurrentLanguage())) Fuzz::Broken("a language the game has not");

@@ -10,6 +10,7 @@
 #include "game/data/pictures/ShownAssetTypesPrefsData.h"
 #include "game/data/progress/GamePrefsData.h"
 #include "game/data/progress/LevelPrefsData.h"
+#include "game/data/progress/PlayerData.h"
 #include "game/data/progress/PurchasePrefsData.h"
 #include "game/data/progress/SettingsPrefsData.h"
 #include "game/data/progress/ShownGameModePrefsData.h"
@@ -53,6 +54,24 @@ template <class T> void ReadAsRecord(std::string_view text) {
     (void)again;
 }
 
+// The player's records as the game takes them up at start: through PlayerData, which inspects the
+// current level (and moves past a finished one) on its first read.
+void ReadAsPlayer(std::string_view text) {
+    using namespace Vesk::Quillo;
+    auto storage = std::make_unique<MemoryStorage>();
+    for (const std::string& key : {JsonPrefs::Key<LevelPrefsData>(), JsonPrefs::Key<SettingsPrefsData>(),
+                                   JsonPrefs::Key<PurchasePrefsData>(), JsonPrefs::Key<GamePrefsData>()})
+        storage->Values[key] = std::string(text);
+    JsonPrefs::SetStorage(std::move(storage));
+    PlayerData::ResetForTests();
+    (void)PlayerData::Level().Data();
+    (void)PlayerData::SettingsData();
+    (void)PlayerData::Purchase().IsVIP();
+    (void)PlayerData::GameData();
+    PlayerData::SaveLevel();
+    PlayerData::ResetForTests();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -81,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAsRecord<PurchasePrefsData>(text);
     ReadAsRecord<SettingsPrefsData>(text);
     ReadAsRecord<ShownGameModePrefsData>(text);
+    ReadAsPlayer(text);
     return 0;
 }
