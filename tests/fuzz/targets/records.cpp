@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataPath.h"
 #include "framework/serialization/JsonPrefs.h"
-#include "framework/ui/RateUsPrefsData.h"
+#include "framework/ui/rateus/RateUsPrefsData.h"
 #include "game/data/pictures/ChooseImagePrefsData.h"
 #include "game/data/pictures/ShownAssetTypesPrefsData.h"
 #include "game/data/progress/GamePrefsData.h"
