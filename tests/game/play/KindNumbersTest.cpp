@@ -4,6 +4,7 @@
 #include "game/data/progress/KindNumbers.h"
 #include "game/data/rewards/LevelRewardType.h"
 #include "game/play/GameModeType.h"
+#include "game/play/boosters/BoosterType.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ using namespace Vesk::Quillo;
 
 TEST(KindNumbers, EveryGameModeAndNoOtherPassesTheDataRoomsCheck) {
     EXPECT_TRUE(TableIsRange(Engine::EnumInfo<GameModeType>::Table, KindNumbers<GameModeType>::Range));
+}
+
+TEST(KindNumbers, EveryBoosterAndNoOtherPassesTheDataRoomsCheck) {
+    EXPECT_TRUE(TableIsRange(Engine::EnumInfo<BoosterType>::Table, KindNumbers<BoosterType>::Range));
 }
 
 TEST(KindNumbers, EveryLevelRewardAndNoOtherPassesTheDataRoomsCheck) {
