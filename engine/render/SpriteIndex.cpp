@@ -3,16 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
-#include <cmath>
-#include <limits>
-
 namespace Engine {
 
 namespace {
 
-// No picture the generator writes comes near this; a larger border would overflow the slicing
-// sums of texture coordinates.
+// No picture the generator writes comes near these; a larger border would overflow the slicing
+// sums of texture coordinates, and a scale outside them gives sizes of zero or beyond a float.
 constexpr long long MaxBorder = 1 << 16;
+constexpr double MinScale = 1;
+constexpr double MaxScale = 1 << 16;
 
 void Warn(std::string_view source, const std::string& problem) {
     Log::Warning("The picture index " + std::string(source) + ": " + problem);
@@ -22,8 +21,7 @@ void Warn(std::string_view source, const std::string& problem) {
 std::optional<float> ReadScale(const Json& value, std::string_view key, std::string_view source) {
     if (value.is_number()) {
         double scale = value.get<double>();
-        if (std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max())
-            return static_cast<float>(scale);
+        if (scale >= MinScale && scale <= MaxScale) return static_cast<float>(scale);
     }
     Warn(source, std::string(key) + " " + value.dump() + " is no number of pixels; it is ignored.");
     return std::nullopt;
