@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -39,6 +40,36 @@ std::string KindName(const Json& json) {
     }
 }
 
+// Deeper than any file or record of the game nests (a level's rows go about eight deep). Copying,
+// writing and reading a value recurse once per level, so a text nested without bound would
+// overflow the stack long after parsing.
+constexpr int MaxDepth = 256;
+
+// The deepest nesting of arrays and objects in text, counted up to MaxDepth + 1; brackets inside
+// strings do not count. Text that is no JSON is left to the parser to reject.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > MaxDepth) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 [[noreturn]] void FailRange(const Json& got) {
     throw JsonReadError("", "number " + JsonDump(got) + " is out of range");
 }
@@ -60,6 +91,10 @@ std::string JsonDump(const Json& json) {
 }
 
 std::optional<Json> JsonParse(std::string_view text, std::string* error) {
+    if (NestingDepth(text) > MaxDepth) {
+        if (error) *error = "arrays and objects nest deeper than " + std::to_string(MaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& failure) {

@@ -35,7 +35,8 @@ namespace Engine {
 
 // Compact text. Invalid UTF-8 in a string is replaced rather than failing the whole write.
 std::string JsonDump(const Json& json);
-// Parses text; nullopt (and a message in error) when it is not JSON.
+// Parses text; nullopt (and a message in error) when it is not JSON, or nests arrays and objects
+// deeper than 256 levels (no file of the game comes near; deeper ones would overflow the stack).
 std::optional<Json> JsonParse(std::string_view text, std::string* error = nullptr);
 
 template <class T> Json ToJson(const T& value) {

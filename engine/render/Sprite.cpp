@@ -3,11 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPath.h"
+#include "engine/render/SpriteIndex.h"
 
 #include <SDL_image.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -18,15 +19,9 @@ namespace {
 
 // Loaded sprites by path inside the data folder; a failed load is remembered as nullptr so a
 // missing picture is reported once, not every frame.
-// What a folder's index.json says about the pictures in it and below it.
-struct FolderIndex {
-    float pixelsPerUnit = Sprite::DefaultPixelsPerUnit;
-    std::map<std::string, SpriteBorder, std::less<>> borders;
-};
-
 struct SpriteCache {
     std::unordered_map<std::string, std::shared_ptr<Sprite>> byPath;
-    std::unordered_map<std::string, std::shared_ptr<FolderIndex>> indexes; // by folder inside the data folder
+    std::unordered_map<std::string, std::shared_ptr<SpriteIndex>> indexes; // by folder inside the data folder
     SpriteCache() {
         World::AddResetHook([this] {
             byPath.clear();
@@ -44,31 +39,16 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
     return TheCache().byPath;
 }
 
-std::shared_ptr<FolderIndex> ReadIndex(const std::string& folder) {
+std::shared_ptr<SpriteIndex> ReadIndex(const std::string& folder) {
     auto& indexes = TheCache().indexes;
     if (auto it = indexes.find(folder); it != indexes.end()) return it->second;
-    std::shared_ptr<FolderIndex> index;
+    std::shared_ptr<SpriteIndex> index;
     if (auto path = DataPath::Combine(folder.empty() ? "index.json" : folder + "/index.json")) {
-        std::ifstream in(*path);
+        std::ifstream in(*path, std::ios::binary);
         if (in) {
-            try {
-                auto json = nlohmann::json::parse(in);
-                index = std::make_shared<FolderIndex>();
-                for (const char* key : {"PixelsPerCell", "PictureSize"})
-                    if (json.contains(key) && json[key].is_number() && json[key].get<float>() > 0)
-                        index->pixelsPerUnit = json[key].get<float>();
-                if (json.contains("Sprites") && json["Sprites"].is_array())
-                    for (const auto& entry : json["Sprites"]) {
-                        if (!entry.is_object() || !entry.contains("Name") || !entry.contains("Border"))
-                            continue;
-                        const auto& b = entry["Border"];
-                        index->borders[entry["Name"].get<std::string>()] = {
-                            b.value("Left", 0), b.value("Bottom", 0), b.value("Right", 0), b.value("Top", 0)};
-                    }
-            } catch (const std::exception& e) {
-                Log::Warning("The picture index " + path->string() + " could not be read: " + e.what());
-                index.reset();
-            }
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto parsed = SpriteIndex::Parse(text, path->string()))
+                index = std::make_shared<SpriteIndex>(std::move(*parsed));
         }
     }
     indexes[folder] = index;
@@ -76,7 +56,7 @@ std::shared_ptr<FolderIndex> ReadIndex(const std::string& folder) {
 }
 
 // The index nearest to a picture: its own folder's, else its parents' up to the data folder.
-std::shared_ptr<FolderIndex> IndexFor(const std::string& relativePath) {
+std::shared_ptr<SpriteIndex> IndexFor(const std::string& relativePath) {
     std::string folder = relativePath;
     while (true) {
         auto slash = folder.find_last_of('/');
@@ -104,10 +84,10 @@ std::shared_ptr<Sprite> LoadPng(const std::string& relativePath, std::string nam
             Log::Warning("Sprite '" + name + "' could not be converted: " + SDL_GetError());
         else {
             auto index = IndexFor(relativePath);
-            float ppu = index ? index->pixelsPerUnit : Sprite::DefaultPixelsPerUnit;
+            float ppu = index ? index->PixelsPerUnit : Sprite::DefaultPixelsPerUnit;
             SpriteBorder border;
             if (index)
-                if (auto it = index->borders.find(name); it != index->borders.end()) border = it->second;
+                if (auto it = index->Borders.find(name); it != index->Borders.end()) border = it->second;
             sprite = Sprite::FromSurface(converted, ppu, {0.5f, 0.5f}, std::move(name));
             sprite->SetBorder(border);
         }

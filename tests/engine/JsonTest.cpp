@@ -257,6 +257,27 @@ TEST(JsonRead, TextThatIsNoJsonFails) {
     }
 }
 
+// Copying, writing and reading recurse once per level: a text nested without bound is refused at
+// the parse, before it can overflow the stack.
+TEST(JsonRead, TextNestedDeeperThanAnyFileOfTheGameFails) {
+    auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    EXPECT_TRUE(Engine::JsonParse(nested(256, "[", "]")));
+    EXPECT_TRUE(Engine::JsonParse(nested(256, "{\"a\":", "}").replace(256 * 5, 0, "1")));
+    std::string error;
+    EXPECT_FALSE(Engine::JsonParse(nested(257, "[", "]"), &error));
+    EXPECT_NE(error.find("deeper than 256"), std::string::npos) << error;
+    EXPECT_FALSE(Engine::JsonParse(nested(300000, "[", "]")));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(Engine::JsonParse("[\"" + std::string(1000, '[') + "\\\"{\"]"));
+}
+
 struct Sizes {
     signed char Small = 0;
     unsigned short Unsigned = 0;

@@ -5,6 +5,7 @@
 #include "game/board/effects/BaseCollect.h"
 #include "game/board/effects/ComponentClass.h"
 #include "game/board/effects/DefaultCollect.h"
+#include "game/data/progress/KindNumbers.h"
 
 #include <array>
 #include <cstdint>
@@ -26,3 +27,8 @@ template <> struct Engine::EnumInfo<Vesk::Quillo::CollectType> {
          Vesk::Quillo::ComponentClassOf<Vesk::Quillo::DefaultCollect, Vesk::Quillo::BaseCollect>()},
     }};
 };
+
+// The data room checks numbers read from files against this range without seeing the enum.
+static_assert(Vesk::Quillo::TableIsRange(Engine::EnumInfo<Vesk::Quillo::CollectType>::Table,
+                                         Vesk::Quillo::KindNumbers<Vesk::Quillo::CollectType>::Range),
+              "KindNumbers<CollectType> must list exactly the members of CollectType.");

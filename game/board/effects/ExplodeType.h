@@ -5,6 +5,7 @@
 #include "game/board/effects/BaseExplode.h"
 #include "game/board/effects/ComponentClass.h"
 #include "game/board/effects/StarExplode.h"
+#include "game/data/progress/KindNumbers.h"
 
 #include <array>
 #include <cstdint>
@@ -26,3 +27,8 @@ template <> struct Engine::EnumInfo<Vesk::Quillo::ExplodeType> {
          Vesk::Quillo::ComponentClassOf<Vesk::Quillo::StarExplode, Vesk::Quillo::BaseExplode>()},
     }};
 };
+
+// The data room checks numbers read from files against this range without seeing the enum.
+static_assert(Vesk::Quillo::TableIsRange(Engine::EnumInfo<Vesk::Quillo::ExplodeType>::Table,
+                                         Vesk::Quillo::KindNumbers<Vesk::Quillo::ExplodeType>::Range),
+              "KindNumbers<ExplodeType> must list exactly the members of ExplodeType.");

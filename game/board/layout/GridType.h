@@ -3,6 +3,7 @@
 // (Grid7x6: 7 rows of 6 cells; Heart67: 6 rows of 7). Each member carries its cell mask in the table
 // below; the shaped masks are drawn row by row from the top, X a playable cell and . a hole.
 #include "engine/core/EnumTable.h"
+#include "game/data/progress/KindNumbers.h"
 #include "framework/GridAttribute.h"
 
 #include <array>
@@ -545,3 +546,8 @@ template <> struct Engine::EnumInfo<Vesk::Quillo::GridType> {
          Vesk::GridAttribute(Vesk::Quillo::GridShapes::Matryoshka, 8)},
     }};
 };
+
+// The data room checks numbers read from files against this range without seeing the enum.
+static_assert(Vesk::Quillo::TableIsRange(Engine::EnumInfo<Vesk::Quillo::GridType>::Table,
+                                         Vesk::Quillo::KindNumbers<Vesk::Quillo::GridType>::Range),
+              "KindNumbers<GridType> must list exactly the members of GridType.");

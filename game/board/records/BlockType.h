@@ -2,6 +2,7 @@
 // The kinds of block a row is built of, each with its cells left to right. Beware: these numbers
 // are not those of ItemType (BlockType::Jail is 9, ItemType::Jail is 10).
 #include "engine/core/EnumTable.h"
+#include "game/data/progress/KindNumbers.h"
 #include "game/board/records/BlockAttribute.h"
 #include "game/board/records/ItemType.h"
 
@@ -104,3 +105,8 @@ template <> struct Engine::EnumInfo<Vesk::Quillo::BlockType> {
         {T::Jelly, "Jelly", B{I::Jelly}},
     }};
 };
+
+// The data room checks numbers read from files against this range without seeing the enum.
+static_assert(Vesk::Quillo::TableIsRange(Engine::EnumInfo<Vesk::Quillo::BlockType>::Table,
+                                         Vesk::Quillo::KindNumbers<Vesk::Quillo::BlockType>::Range),
+              "KindNumbers<BlockType> must list exactly the members of BlockType.");

@@ -48,6 +48,7 @@ public:
         Asset asset;
         if (!set.is_object()) {
             Warn("is not an object; its place stays empty.");
+            asset.IndexesOfImagesShown.clear(); // an empty set has nothing to preview
             return asset;
         }
         asset.AssetName = ReadEnum(set, "AssetName", AssetName::None);

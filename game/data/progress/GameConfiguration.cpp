@@ -6,6 +6,7 @@
 #include "engine/io/DataPath.h"
 #include "framework/io/FileSystem.h"
 #include "game/data/progress/BoosterClasses.h"
+#include "game/data/progress/KindNumbers.h"
 #include "game/data/progress/PlayerData.h"
 
 #include <exception>
@@ -43,6 +44,67 @@ int32_t BoosterCount(const std::optional<std::vector<BoosterAmount>>& amounts, s
     return found ? found->Amount : 1;
 }
 
+// Kinds the asset names by number are checked once, at load: a number naming no member would
+// fail far from here (the planner's "BlockType not found." at the first level start), so it is
+// logged with where it stood and dropped.
+class KindCheck {
+public:
+    explicit KindCheck(std::string_view source) : _source(source) {}
+
+    template <class E> bool Unknown(E value, const std::string& where) const {
+        if (IsKnownKind(value)) return false;
+        Engine::Log::Warning(Engine::Format("{0}: {1}: {2} names no {3}; dropped.", _source, where,
+                                            KindNumber(value), KindNumbers<E>::Range.Name));
+        return true;
+    }
+
+    // Drops the rows of list for which unknown(row, where) says so; where is "<name>[<index>]".
+    template <class T, class Unknown>
+    void Filter(std::vector<T>& list, std::string_view name, Unknown unknown) const {
+        std::vector<T> kept;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!unknown(list[i], Engine::Format("{0}[{1}]", name, i))) kept.push_back(std::move(list[i]));
+        list = std::move(kept);
+    }
+    template <class T, class Unknown>
+    void Filter(std::optional<std::vector<T>>& list, std::string_view name, Unknown unknown) const {
+        if (list) Filter(*list, name, unknown);
+    }
+
+    void Check(GameConfigurationData& data) const {
+        auto kind = [this](auto value, const std::string& where) { return Unknown(value, where); };
+        auto boosters = data.DefaultBoosters();
+        Filter(boosters, "DefaultBoosters", kind);
+        data.SetDefaultBoosters(std::move(boosters));
+
+        auto amountRow = [this](const BoosterAmount& row, const std::string& where) {
+            return Unknown(row.BoosterType, where + ".BoosterType");
+        };
+        auto initial = data.InitialBoosterAmounts();
+        Filter(initial, "InitialBoosterAmounts", amountRow);
+        data.SetInitialBoosterAmounts(std::move(initial));
+        auto extra = data.BoosterAmountAfterRewardedAd();
+        Filter(extra, "BoosterAmountAfterRewardedAd", amountRow);
+        data.SetBoosterAmountAfterRewardedAd(std::move(extra));
+
+        // A rate row stays even when emptied: its place in the list is its difficulty.
+        auto rates = data.DifficultyRateOfLevel();
+        if (rates)
+            for (size_t i = 0; i < rates->size(); ++i)
+                Filter((*rates)[i].Rate, Engine::Format("DifficultyRateOfLevel[{0}].Rate", i), kind);
+        data.SetDifficultyRateOfLevel(std::move(rates));
+
+        auto popups = data.EndOfLevelPopups();
+        Filter(popups, "EndOfLevelPopups", [this](const EndOfLevelPopup& row, const std::string& where) {
+            return Unknown(row.Type, where + ".Type");
+        });
+        data.SetEndOfLevelPopups(std::move(popups));
+    }
+
+private:
+    std::string_view _source;
+};
+
 } // namespace
 
 const GameConfigurationData& GameConfiguration::Instance() {
@@ -60,7 +122,10 @@ std::unique_ptr<GameConfigurationData> GameConfiguration::Load() {
     if (auto path = Engine::DataPath::Combine(fileName)) {
         where = path->string();
         try {
-            if (auto data = IO::FileSystem::Load<GameConfigurationData>(path->string())) return data;
+            if (auto data = IO::FileSystem::Load<GameConfigurationData>(path->string())) {
+                KindCheck(where).Check(*data);
+                return data;
+            }
             problem = "the file holds no configuration";
         } catch (const std::exception& error) {
             problem = error.what();

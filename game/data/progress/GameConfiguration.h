@@ -3,7 +3,10 @@
 // ("GameConfigurationData.json") and kept for the run, and the look-ups over its lists.
 //
 // A missing or unreadable asset is logged as an error and the code defaults stand in for it, so
-// that the game still starts (with no lists); the next use does not try again.
+// that the game still starts (with no lists); the next use does not try again. Kinds the lists
+// name by number (boosters, block kinds, popup rules) are checked at load against KindNumbers: a
+// number naming no member is logged with where it stood and dropped (a rate row keeps its place,
+// emptied if need be).
 #include "game/data/progress/ForwardTypes.h"
 #include "game/data/progress/GameConfigurationData.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/data/goals/StepEndedGoal.h"
+#include "game/data/progress/KindNumbers.h"
 
 #include <algorithm>
 
@@ -10,23 +11,15 @@ namespace Vesk::Quillo {
 
 namespace {
 
-// The members the game knows of each kind a definition names by number; a number outside them
-// would fail later, where the shape, the mode or the effect is built.
-constexpr int32_t GridTypeCount = 52;      // Grid6x6 0 .. Matryoshka 51
-constexpr int32_t MinGameModeType = -1;    // Tutorial
-constexpr int32_t MaxGameModeType = 1;     // AlwaysUp
-constexpr int32_t BoosterTypeCount = 5;    // Shuffle 0 .. RemoveTopItems 4
-constexpr int32_t MinLevelRewardType = -1; // None
-constexpr int32_t MaxLevelRewardType = 5;  // Asset
-
+// A number outside the members the game knows of its kind would fail later, where the shape, the
+// mode or the effect is built.
 template <class E> int32_t Number(E value) {
-    return static_cast<int32_t>(value);
+    return KindNumber(value);
 }
 
 template <class E>
-bool RepairKind(E& value, E fallback, int32_t min, int32_t max, std::string_view key, std::string_view where,
-                int32_t id) {
-    if (Number(value) >= min && Number(value) <= max) return false;
+bool RepairKind(E& value, E fallback, std::string_view key, std::string_view where, int32_t id) {
+    if (IsKnownKind(value)) return false;
     Engine::Log::Warning(Engine::Format("{0}: level {1}: {2} {3} names no {2}; {4} used instead.", where, id,
                                         key, Number(value), Number(fallback)));
     value = fallback;
@@ -34,10 +27,10 @@ bool RepairKind(E& value, E fallback, int32_t min, int32_t max, std::string_view
 }
 
 template <class E>
-bool RepairList(std::optional<std::vector<E>>& list, int32_t min, int32_t max, std::string_view key,
-                std::string_view where, int32_t id) {
+bool RepairList(std::optional<std::vector<E>>& list, std::string_view key, std::string_view where,
+                int32_t id) {
     if (!list) return false;
-    auto bad = [&](E value) { return Number(value) < min || Number(value) > max; };
+    auto bad = [](E value) { return !IsKnownKind(value); };
     bool changed = false;
     for (E value : *list) {
         if (!bad(value)) continue;
@@ -96,13 +89,12 @@ bool LevelData::Repair(std::string_view where) {
         MandatoryHeight = defaults.MandatoryHeight;
         changed = true;
     }
-    changed |= RepairKind(GridType, DefaultGrid, 0, GridTypeCount - 1, "GridType", where, ID);
-    changed |= RepairKind(GameModeType, DefaultGameMode, MinGameModeType, MaxGameModeType, "GameModeType",
-                          where, ID);
-    changed |= RepairKind(ExplodeType, DefaultExplode, 0, 0, "ExplodeType", where, ID);
-    changed |= RepairKind(CollectType, DefaultCollect, 0, 0, "CollectType", where, ID);
-    changed |= RepairList(Boosters, 0, BoosterTypeCount - 1, "Boosters", where, ID);
-    changed |= RepairList(Rewards, MinLevelRewardType, MaxLevelRewardType, "Rewards", where, ID);
+    changed |= RepairKind(GridType, DefaultGrid, "GridType", where, ID);
+    changed |= RepairKind(GameModeType, DefaultGameMode, "GameModeType", where, ID);
+    changed |= RepairKind(ExplodeType, DefaultExplode, "ExplodeType", where, ID);
+    changed |= RepairKind(CollectType, DefaultCollect, "CollectType", where, ID);
+    changed |= RepairList(Boosters, "Boosters", where, ID);
+    changed |= RepairList(Rewards, "Rewards", where, ID);
     if (UpdatedNextDatas) {
         for (auto step = UpdatedNextDatas->begin(); step != UpdatedNextDatas->end();) {
             auto& rows = step->second;

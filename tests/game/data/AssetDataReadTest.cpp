@@ -78,7 +78,11 @@ TEST_F(AssetDataReadTest, WhatIsWrongInASetIsLoggedAndReplacedKeepingItsPlace) {
          }},
         {"level without a level", R"({"AssetName":"Balls","AssetType":"Level","Amount":"soon"})",
          [](const Asset& a) { EXPECT_EQ(a.Amount, "soon"); }},
-        {"not an object", R"(17)", [](const Asset& a) { EXPECT_EQ(a.AssetName, AssetName::None); }},
+        {"not an object", R"(17)",
+         [](const Asset& a) {
+             EXPECT_EQ(a.AssetName, AssetName::None);
+             EXPECT_TRUE(a.IndexesOfImagesShown.empty()) << "an empty set has nothing to preview";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
