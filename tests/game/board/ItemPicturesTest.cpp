@@ -1,9 +1,11 @@
-// The pictures tiles draw: the same sprite as the engine loads from the current set, kept per
-// index, and never one of a set that is no longer current or of sprites the engine dropped.
+// The pictures and frames tiles draw: the same sprites as the engine loads (pictures from the
+// current set), kept, and never one of a set that is no longer current or that the engine dropped.
 #include "game/board/items/ItemPictures.h"
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/items/ItemTemplate.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,22 @@ TEST_F(ItemPicturesTest, PicturesAreLoadedAgainOnceTheEngineDropsItsSprites) {
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, Loaded(set, 3));
+}
+
+TEST_F(ItemPicturesTest, TemplateFramesAreTheEnginesSpritesAlsoAfterItDropsThem) {
+    auto frameOf = [] {
+        auto* root = Engine::GameObject::Create("Root");
+        return ItemTemplate::Sprite(root, "Frame", "SingleBlock")->GetSprite();
+    };
+    const auto before = frameOf();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before, Engine::Sprite::Load("SingleBlock"));
+    EXPECT_EQ(frameOf(), before);
+    Engine::World::Reset();
+    const auto after = frameOf();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Engine::Sprite::Load("SingleBlock"));
 }
 
 } // namespace
