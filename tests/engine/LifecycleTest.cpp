@@ -132,8 +132,8 @@ TEST_F(Lifecycle, DestroyImmediateTearsDownChildrenAtOnce) {
     Ref<GameObject> childRef(child);
     DestroyImmediate(parent);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "p:OnDisable",
-                                               "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable",
+                                               "p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
     EXPECT_EQ(World::ObjectCount(), 0u);
 }
 
@@ -251,6 +251,30 @@ TEST(Templates, MissingNameOrMissingRootTypeGivesNothing) {
     auto* p = Templates::Instantiate<Popup>("Popup", root);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetGameObject().Parent(), root);
+    Templates::Clear();
+    World::Reset();
+}
+
+TEST(Templates, RegisteringANameAgainReplacesItsBuilderEvenWhileItRuns) {
+    World::Reset();
+    Templates::Clear();
+    Templates::Register("Thing", [](GameObject* parent) { return GameObject::Create("First", parent); });
+    GameObject* first = Templates::Instantiate("Thing");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "First");
+    // The builder swaps itself out while it runs: this instance still finishes, the next uses the new one.
+    Templates::Register("Thing", [](GameObject* parent) {
+        Templates::Register("Thing", [](GameObject* inner) { return GameObject::Create("Third", inner); });
+        return GameObject::Create("Second", parent);
+    });
+    GameObject* second = Templates::Instantiate("Thing");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Name(), "Second");
+    GameObject* third = Templates::Instantiate("Thing");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Name(), "Third");
+    Templates::Unregister("Thing");
+    EXPECT_EQ(Templates::Instantiate("Thing"), nullptr);
     Templates::Clear();
     World::Reset();
 }

@@ -6,7 +6,7 @@ namespace Vesk::Quillo {
 
 bool ISpriteItem::IsSameAsUsual(const ISpriteItem& self, const Item* other) {
     if (!other || other->IsDestroyed()) return false;
-    const auto* picture = dynamic_cast<const ISpriteItem*>(other);
+    const ISpriteItem* picture = other->AsSpriteItem();
     return picture && picture->MatchKey() == self.MatchKey() &&
            picture->Asset().SpriteIndex == self.Asset().SpriteIndex;
 }

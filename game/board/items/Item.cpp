@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/board/items/ISpriteItem.h"
 
 namespace Vesk::Quillo {
 
@@ -9,6 +10,18 @@ void Item::SetIsEnabled(bool isEnabled) {
     if (_isEnabled == isEnabled) return;
     _isEnabled = isEnabled;
     OnIsEnabledChanged(isEnabled);
+}
+
+const ISpriteItem* Item::AsSpriteItem() const {
+    return const_cast<Item*>(this)->AsSpriteItem();
+}
+
+ISpriteItem* Item::AsSpriteItem() {
+    if (!_spriteItemKnown) {
+        _spriteItem = dynamic_cast<ISpriteItem*>(this);
+        _spriteItemKnown = true;
+    }
+    return _spriteItem;
 }
 
 void Item::SetOrder(int32_t order) {

@@ -25,6 +25,8 @@
 
 namespace Vesk::Quillo {
 
+class ISpriteItem;
+
 class Item : public BaseBehaviour,
              public Engine::IPointerDownHandler,
              public Engine::IPointerUpHandler,
@@ -44,6 +46,11 @@ public:
 
     // The class name, which is also the name of the item's template.
     virtual std::string_view ClassName() const = 0;
+
+    // The item as a picture item, or null for a kind without a picture. The match pass asks this
+    // of every pair of neighbours, so the answer is worked out once per item (a kind never changes).
+    const ISpriteItem* AsSpriteItem() const;
+    ISpriteItem* AsSpriteItem();
 
     bool IsEnabled() const { return _isEnabled; }
     void SetIsEnabled(bool isEnabled);
@@ -95,6 +102,8 @@ private:
     int32_t _order = 1;
     Engine::Ref<IItemBehaviour> _behaviour;
     std::array<Engine::EventToken, 9> _tokens{};
+    mutable ISpriteItem* _spriteItem = nullptr;
+    mutable bool _spriteItemKnown = false;
 };
 
 } // namespace Vesk::Quillo

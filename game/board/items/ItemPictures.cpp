@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/HtmlColor.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
@@ -24,11 +25,29 @@ struct State {
     bool Loaded = false;
     std::vector<PictureSet> Sets;
     size_t Current = 0;
+    // The current set's pictures by index, filled as tiles ask for them: every tile of a rising
+    // row asks, and building the path and looking it up costs more than the rest of the picture.
+    // Emptied whenever the set changes or the loaded sprites are dropped.
+    std::vector<std::shared_ptr<Engine::Sprite>> Pictures;
 };
 
 State& S() {
     static State state;
     return state;
+}
+
+void ForgetPictures() {
+    S().Pictures.clear();
+}
+
+// The engine drops every loaded sprite when the world is reset; a kept picture would then be
+// one the engine no longer hands out.
+void WatchWorldReset() {
+    static const bool watching = [] {
+        Engine::World::AddResetHook(ForgetPictures);
+        return true;
+    }();
+    (void)watching;
 }
 
 void Load() {
@@ -79,6 +98,7 @@ bool ItemPictures::SetCurrentSet(std::string_view assetName) {
     State& s = S();
     for (size_t i = 0; i < s.Sets.size(); ++i)
         if (s.Sets[i].Name == assetName) {
+            if (s.Current != i) ForgetPictures();
             s.Current = i;
             return true;
         }
@@ -102,7 +122,15 @@ std::shared_ptr<Engine::Sprite> ItemPictures::Picture(int32_t index) {
             Engine::Format("Picture {0} is not in the picture set {1}.", index, CurrentSetName()));
         return nullptr;
     }
-    return Engine::Sprite::LoadAsset(Engine::Format("{0}/{1}/{2}.png", Folder, set->Name, index));
+    WatchWorldReset();
+    auto& pictures = S().Pictures;
+    if (pictures.size() != static_cast<size_t>(set->Count))
+        pictures.assign(static_cast<size_t>(set->Count), nullptr);
+    auto& picture = pictures[static_cast<size_t>(index)];
+    // A picture that failed to load is asked for again, as the engine reports it only once.
+    if (!picture)
+        picture = Engine::Sprite::LoadAsset(Engine::Format("{0}/{1}/{2}.png", Folder, set->Name, index));
+    return picture;
 }
 
 Engine::Color ItemPictures::BackgroundColor() {

@@ -3,35 +3,36 @@
 #include "engine/core/Templates.h"
 #include "engine/input/BoxCollider2D.h"
 #include "framework/EnumExtension.h"
-#include "game/board/kinds/BaseJailItem.h"
 #include "game/board/container/CreatorItem.h"
-#include "game/board/kinds/DefaultItem.h"
+#include "game/board/container/ItemFactory.h"
+#include "game/board/container/ItemTemplates.h"
 #include "game/board/items/DraggableItem.h"
-#include "game/board/kinds/IDefaultShuffleItem.h"
-#include "game/board/records/IEmptyItem.h"
 #include "game/board/items/IHammerItem.h"
 #include "game/board/items/IItemDownDuration.h"
 #include "game/board/items/IItemDropDuration.h"
 #include "game/board/items/IItemMatchDuration.h"
 #include "game/board/items/IItemUpDuration.h"
+#include "game/board/items/ISpriteItem.h"
+#include "game/board/kinds/BaseJailItem.h"
+#include "game/board/kinds/DefaultItem.h"
+#include "game/board/kinds/IDefaultShuffleItem.h"
 #include "game/board/kinds/IJailShuffleItem.h"
-#include "game/board/records/ILockable.h"
-#include "game/board/specials/IMatchBooster.h"
 #include "game/board/kinds/ISlidingFrozenShuffleItem.h"
 #include "game/board/kinds/ISlidingShuffleItem.h"
-#include "game/board/items/ISpriteItem.h"
 #include "game/board/kinds/IVaultShuffleItem.h"
 #include "game/board/kinds/IWideShuffleItem.h"
-#include "game/board/container/ItemFactory.h"
-#include "game/board/container/ItemTemplates.h"
 #include "game/board/kinds/JailItem.h"
 #include "game/board/kinds/JellyItem.h"
+#include "game/board/records/IEmptyItem.h"
+#include "game/board/records/ILockable.h"
 #include "game/board/records/SpriteItemData.h"
+#include "game/board/specials/IMatchBooster.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,8 @@ TEST_F(ItemKindsTest, EveryKindIsMadeFromItsTemplateAsTheTableSays) {
         EXPECT_NE(item->GetComponent<DraggableItem>(), nullptr);
         EXPECT_EQ(dynamic_cast<IDamageable&>(*item).Health(), kind.Defaults.Health);
         const ItemMarker markers = MarkersOf(*item);
+        EXPECT_EQ(item->AsSpriteItem(), dynamic_cast<ISpriteItem*>(item));
+        EXPECT_EQ(std::as_const(*item).AsSpriteItem(), dynamic_cast<const ISpriteItem*>(item));
         EXPECT_EQ(static_cast<uint32_t>(markers), static_cast<uint32_t>(kind.Markers));
         EXPECT_EQ(dynamic_cast<IShuffleItem*>(item) != nullptr, HasMarker(kind.Markers, Families));
     }
