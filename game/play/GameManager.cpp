@@ -17,6 +17,8 @@
 #include "framework/messaging/AdminModeAggregator.h"
 #include "framework/messaging/PurchaseAggregator.h"
 #include "framework/timers/TimerManager.h"
+#include "game/board/effects/BoardParticles.h"
+#include "game/board/effects/ParticleCreator.h"
 #include "game/board/items/Item.h"
 #include "game/board/layout/GridLayout.h"
 #include "game/board/layout/GridLayoutFactory.h"
@@ -85,7 +87,7 @@ void GameManager::OnCreated() {
         [this](Booster* booster, std::type_index type) { BoosterManager_BoosterCompleted(booster, type); });
     _boosterManager.BoosterExecuted.Add(
         [this](const BoosterExecutedEventArgs& args) { _boosterExecuted.Raise(args); });
-    _effects.Collected.Add([this](int32_t amount) { Effects_Collected(amount); });
+    _collectManager.Collected.Add([this](BaseCollect* item) { CollectManager_Collected(item); });
     _fireworkManager = std::make_unique<FireworkManager>(this);
 
     if (settings.AdminMode()) Engine::DebugConsole::Start();
@@ -185,7 +187,7 @@ void GameManager::Play() {
         return;
     }
     if (PlayerData::Level().Status() == LevelStatus::Failed) {
-        _effects.Clear();
+        _collectManager.Clear();
         PlayerData::ResetLevel();
     }
     if (Build()) LevelStarted.Raise();
@@ -194,7 +196,7 @@ void GameManager::Play() {
 void GameManager::Restart() {
     _restartArgs.Status = PlayerData::Level().Status();
     LevelRestarted.Raise(_restartArgs);
-    _effects.Clear();
+    _collectManager.Clear();
     PlayerData::ResetLevel();
     Build();
 }
@@ -203,7 +205,7 @@ bool GameManager::Pause() {
     // Nothing to pause without a level: refused like a board that takes no input.
     GameMode* mode = _gameMode.Get();
     if (!mode || PlayerData::Level().Status() != LevelStatus::None || !mode->Interactable()) return false;
-    _effects.Clear();
+    _collectManager.Clear();
     SetPaused(true);
     return true;
 }
@@ -222,7 +224,7 @@ void GameManager::NextLevelLoad() {
 }
 
 void GameManager::SkipLevel() {
-    _effects.Clear();
+    _collectManager.Clear();
     LevelSkipped.Raise();
     NextLevelLoad();
 }
@@ -310,7 +312,9 @@ bool GameManager::BuildLevel(std::string& problem) {
     LevelData& definition = *level.Data();
     const int32_t previewRows = GameConfiguration::Instance().NextDataRowCount();
 
-    const GridAttribute* shape = EnumExtension::GetCustomAttribute<GridAttribute>(definition.GridType);
+    const GridAttribute* shape = Engine::IsEnumDefined(definition.GridType)
+                                     ? EnumExtension::GetCustomAttribute<GridAttribute>(definition.GridType)
+                                     : nullptr;
     if (!shape) {
         problem = Engine::Format(UnknownGridText, Engine::ToUnderlying(definition.GridType));
         return false;
@@ -374,7 +378,8 @@ bool GameManager::BuildLevel(std::string& problem) {
             mode->Fell.Add([this] { GameMode_Fell(); }),
             mode->ItemDestructed.Add([this](Item* item) { GameMode_ItemDestructed(item); }),
         };
-        _effects.SetKinds(definition.CollectType, definition.ExplodeType);
+        _explodeManager.SetExplodeType(definition.ExplodeType);
+        _collectManager.SetCollectType(definition.CollectType);
 
         // 9: the warning lights.
         WarningGridLayout* lights = GridLayoutFactory::CreateWarning(background, mode);
@@ -472,13 +477,14 @@ void GameManager::GameMode_ItemDestructed(Item* item) {
     const Engine::Vector3 at = item->GetTransform().Position();
     Engine::GameObject* target = _collectTarget.Get();
     if (PlayerData::IsTutorial() || !target)
-        _effects.Pop(at);
+        _collectManager.Collect({at});
     else
-        _effects.Fly(at, target->GetTransform(), 1);
-    _effects.Explode(at);
+        _collectManager.Collect({at}, target->GetTransform(), 1);
+    _explodeManager.Explode({at});
 }
 
-void GameManager::Effects_Collected(int32_t amount) {
+void GameManager::CollectManager_Collected(BaseCollect* item) {
+    const int32_t amount = item ? item->Amount : 0;
     if (Engine::GameObject* target = _collectTarget.Get()) {
         Engine::Ref<Engine::GameObject> held(target);
         Engine::Tween::ShakePosition(target, CollectShakeSeconds, Engine::Vector3(1, 1, 1),
@@ -488,7 +494,7 @@ void GameManager::Effects_Collected(int32_t amount) {
                     live->GetTransform().SetLocalPosition(Engine::Vector3(0, 0, 0));
             });
         if (Engine::GameObject* parent = target->Parent())
-            FireworkManager::PlayPaticle(PickupStarEffect, {parent->GetTransform().Position()});
+            ParticleCreator::Create(BoardParticles::PickupStar, parent->GetTransform().Position());
     }
     _collected.Raise(amount);
 }

@@ -20,6 +20,8 @@
 #include "framework/messaging/AdminModeMessage.h"
 #include "framework/messaging/ISubscriber.h"
 #include "game/board/container/Creator.h"
+#include "game/board/effects/CollectManager.h"
+#include "game/board/effects/ExplodeManager.h"
 #include "game/board/layout/GridLayout.h"
 #include "game/board/layout/IGridVisualization.h"
 #include "game/board/layout/IPaddingVisualization.h"
@@ -30,7 +32,6 @@
 #include "game/play/BoosterManager.h"
 #include "game/play/ElapsedTimer.h"
 #include "game/play/IGameManager.h"
-#include "game/play/LevelEffects.h"
 #include "game/play/LevelRestartEventArgs.h"
 #include "game/play/WarningGridLayout.h"
 
@@ -62,7 +63,6 @@ public:
     static constexpr std::string_view AdminDeactivatedText = "Admin mode is deactivated.";
     static constexpr std::string_view LevelLoadedText = "Level {0} is loaded.";
     static constexpr std::string_view LevelCreatedText = "Level is created.";
-    static constexpr std::string_view PickupStarEffect = "PickupStar";
     static constexpr float PausedCameraZ = 1;
     static constexpr float PlayingCameraZ = -10;
     static constexpr float CollectShakeSeconds = 0.2f;
@@ -131,7 +131,8 @@ public:
     bool IsPaused() const { return _isPaused; }
     const ElapsedTimer* Timer() const { return _elapsedTimer ? &*_elapsedTimer : nullptr; }
     BoosterManager& GetBoosterManager() { return _boosterManager; }
-    LevelEffects& Effects() { return _effects; }
+    CollectManager& GetCollectManager() { return _collectManager; }
+    ExplodeManager& GetExplodeManager() { return _explodeManager; }
     FireworkManager& Fireworks() { return *_fireworkManager; }
 
     // The HUD spot collectables fly to, and the daily-gift button where its confetti plays.
@@ -197,7 +198,7 @@ private:
     void GameMode_Completing(const GameCompletingEventArgs& args);
     void GameMode_Completed(const GameCompletedEventArgs& args);
     void BoosterManager_BoosterCompleted(Booster* booster, std::type_index type);
-    void Effects_Collected(int32_t amount);
+    void CollectManager_Collected(BaseCollect* item);
 
     Engine::Event<const StepCompletedEventArgs&> _stepCompleted;
     Engine::Event<const MatchedEventArgs&> _matched;
@@ -211,7 +212,8 @@ private:
     Engine::Ref<WarningGridLayout> _warningGrid;
     Engine::Ref<Creator> _creator;
     Engine::Ref<GameMode> _gameMode;
-    LevelEffects _effects;
+    CollectManager _collectManager;
+    ExplodeManager _explodeManager;
     BoosterManager _boosterManager;
     LevelRestartEventArgs _restartArgs;
     std::unique_ptr<FireworkManager> _fireworkManager;
