@@ -11,7 +11,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
 #include "game/data/rewards/EndOfLevelRewards.h"
-#include "game/play/GameScene.h"
+#include "game/play/controller/GameScene.h"
 
 #include <benchmark/benchmark.h>
 

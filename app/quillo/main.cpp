@@ -29,8 +29,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/EndOfLevelRewards.h"
 #include "game/play/boosters/BoosterData.h"
-#include "game/play/boosters/BoosterKeys.h"
-#include "game/play/GameScene.h"
+#include "game/play/controller/GameScene.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -310,13 +309,12 @@ int main(int argc, char** argv) {
         // The booster classes for the data room, and the stock that booster rewards add to.
         Vesk::Quillo::BoosterData::Install();
         SceneManager::AddScene("Boot", &BuildBootScene);
-        SceneManager::AddScene(std::string(Vesk::Quillo::GameScene::Name),
-                               [scene] {
-                                   Vesk::Quillo::GameScene::Build(scene);
-                                   // What the player must know of the saved progress is told here too.
-                                   Vesk::UI::Alert::RegisterTemplates();
-                                   GameObject::Create("Store Notices")->AddComponent<StoreNotices>();
-                               });
+        SceneManager::AddScene(std::string(Vesk::Quillo::GameScene::Name), [scene] {
+            Vesk::Quillo::GameScene::Build(scene);
+            // What the player must know of the saved progress is told here too.
+            Vesk::UI::Alert::RegisterTemplates();
+            GameObject::Create("Store Notices")->AddComponent<StoreNotices>();
+        });
         // The game opens on the player's current level.
         SceneManager::LoadSceneImmediate(1);
     });

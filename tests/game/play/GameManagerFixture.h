@@ -7,9 +7,9 @@
 #include "game/board/records/BlockType.h"
 #include "game/data/pictures/ChooseImageManager.h"
 #include "game/data/rewards/BoosterLevelCompletedReward.h"
-#include "game/play/FireworkManager.h"
-#include "game/play/GameManager.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/controller/FireworkManager.h"
+#include "game/play/controller/GameManager.h"
 #include "tests/game/play/PlayFixture.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // The game scene as the program opens it, drawn headless: a level in play, a block dragged by the
 // scripted pointer, and the scripts such a pointer reads.
-#include "game/play/GameScene.h"
+#include "game/play/controller/GameScene.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "game/board/items/Item.h"
@@ -10,7 +10,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
 #include "game/play/GameCompletedEventArgs.h"
-#include "game/play/LevelSequence.h"
+#include "game/play/controller/LevelSequence.h"
 #include "tests/support/TempPrefs.h"
 #include "tests/support/WorldFixture.h"
 

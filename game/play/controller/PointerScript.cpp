@@ -1,4 +1,4 @@
-#include "game/play/PointerScript.h"
+#include "game/play/controller/PointerScript.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

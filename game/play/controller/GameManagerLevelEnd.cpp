@@ -24,8 +24,8 @@
 #include "game/data/rewards/LevelRewardFactory.h"
 #include "game/play/GameCompletedEventArgs.h"
 #include "game/play/GameCompletingEventArgs.h"
-#include "game/play/GameManager.h"
 #include "game/play/GameMode.h"
+#include "game/play/controller/GameManager.h"
 
 #include <cmath>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "game/play/GameScene.h"
+#include "game/play/controller/GameScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,9 +11,9 @@
 #include "framework/vibration/VibrationManager.h"
 #include "game/board/container/ItemTemplates.h"
 #include "game/board/layout/LayoutSettings.h"
-#include "game/play/BoosterKeys.h"
-#include "game/play/LevelSequence.h"
-#include "game/play/PlayTemplates.h"
+#include "game/play/controller/BoosterKeys.h"
+#include "game/play/controller/LevelSequence.h"
+#include "game/play/controller/PlayTemplates.h"
 
 namespace Vesk::Quillo {
 

@@ -30,10 +30,10 @@
 #include "game/data/progress/PropertyChanged.h"
 #include "game/data/progress/SubscriptionMessage.h"
 #include "game/play/BoosterManager.h"
-#include "game/play/ElapsedTimer.h"
-#include "game/play/IGameManager.h"
-#include "game/play/LevelRestartEventArgs.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/controller/ElapsedTimer.h"
+#include "game/play/controller/IGameManager.h"
+#include "game/play/controller/LevelRestartEventArgs.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
-#include "game/play/PlayTemplates.h"
+#include "game/play/controller/PlayTemplates.h"
 
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleTemplates.h"
 #include "framework/AutoDestructParticle.h"
 #include "framework/Confetti.h"
-#include "game/play/FireworkManager.h"
+#include "game/play/controller/FireworkManager.h"
 
 namespace Vesk::Quillo {
 

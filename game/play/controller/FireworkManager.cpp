@@ -1,8 +1,8 @@
-#include "game/play/FireworkManager.h"
+#include "game/play/controller/FireworkManager.h"
 
 #include "engine/core/Templates.h"
-#include "game/play/GameManager.h"
-#include "game/play/PlayTemplates.h"
+#include "game/play/controller/GameManager.h"
+#include "game/play/controller/PlayTemplates.h"
 
 #include <string>
 

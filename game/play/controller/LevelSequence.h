@@ -4,7 +4,7 @@
 // again. It sits beside the level controller and only calls the controller's own operations.
 #include "engine/core/Routine.h"
 #include "framework/BaseBehaviour.h"
-#include "game/play/GameManager.h"
+#include "game/play/controller/GameManager.h"
 
 namespace Vesk::Quillo {
 

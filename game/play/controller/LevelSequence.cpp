@@ -1,4 +1,4 @@
-#include "game/play/LevelSequence.h"
+#include "game/play/controller/LevelSequence.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/play/GameManager.h"
+#include "game/play/controller/GameManager.h"
 
 #include "engine/app/App.h"
 #include "engine/core/Format.h"
@@ -32,11 +32,11 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/GoalsEvaluatorFactory.h"
 #include "game/data/progress/PlayerData.h"
-#include "game/play/FireworkManager.h"
 #include "game/play/GameMode.h"
 #include "game/play/GameModeFactory.h"
 #include "game/play/GameModeType.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/controller/FireworkManager.h"
 
 #include <exception>
 

@@ -4,8 +4,8 @@
 // scripted pointer. Until the game's screens are in, a level end goes on by itself: the next
 // level after a win, the same one after a loss. Escape closes the window (the program's own
 // handling, which no screen of this scene takes over).
-#include "game/play/GameManager.h"
-#include "game/play/PointerScript.h"
+#include "game/play/controller/GameManager.h"
+#include "game/play/controller/PointerScript.h"
 
 #include <optional>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "game/data/progress/ForwardTypes.h"
 #include "game/data/progress/LevelData.h"
 #include "game/play/BoosterExecutedEventArgs.h"
-#include "game/play/LevelCompletedEventArgs.h"
-#include "game/play/LevelCompletingEventArgs.h"
+#include "game/play/controller/LevelCompletedEventArgs.h"
+#include "game/play/controller/LevelCompletingEventArgs.h"
 
 #include <any>
 #include <cstdint>

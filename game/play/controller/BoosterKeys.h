@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "framework/BaseBehaviour.h"
 #include "game/data/progress/ForwardTypes.h"
-#include "game/play/GameManager.h"
+#include "game/play/controller/GameManager.h"
 
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Coord.h"
-#include "game/play/GameManager.h"
+#include "game/play/controller/GameManager.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/play/BoosterKeys.h"
+#include "game/play/controller/BoosterKeys.h"
 
 #include "engine/input/Input.h"
 
