@@ -36,6 +36,8 @@
 #include "game/play/GameModeFactory.h"
 #include "game/play/GameModeType.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/boosters/BoosterType.h"
+#include "game/play/boosters/ChangeImagesBooster.h"
 #include "game/play/controller/FireworkManager.h"
 
 #include <exception>
@@ -56,9 +58,6 @@ constexpr std::string_view DensityText = "picture density {0} asks for more pict
 constexpr std::string_view SaveFailedText =
     "The level record could not be gathered ({0}); the level starts again.";
 constexpr std::string_view BuildFailedText = "building the level failed: {0}";
-
-// The booster kind whose end changes the level's picture set.
-constexpr BoosterType ChangeImagesKind = static_cast<BoosterType>(3);
 
 int Sound(AudioType type) {
     return static_cast<int>(Engine::ToUnderlying(type));
@@ -84,7 +83,7 @@ void GameManager::OnCreated() {
     ApplySettings();
 
     _boosterManager.BoosterCompleted.Add(
-        [this](Booster* booster, std::type_index type) { BoosterManager_BoosterCompleted(booster, type); });
+        [this](Booster* booster) { BoosterManager_BoosterCompleted(booster); });
     _boosterManager.BoosterExecuted.Add(
         [this](const BoosterExecutedEventArgs& args) { _boosterExecuted.Raise(args); });
     _collectManager.Collected.Add([this](BaseCollect* item) { CollectManager_Collected(item); });
@@ -229,12 +228,12 @@ void GameManager::SkipLevel() {
     NextLevelLoad();
 }
 
-std::pair<int32_t, bool> GameManager::ExecuteBooster(BoosterType type, std::vector<std::any> parameters) {
-    return _boosterManager.ExecuteBooster(type, std::move(parameters));
+std::pair<int32_t, bool> GameManager::ExecuteBooster(BoosterType type) {
+    return _boosterManager.ExecuteBooster(*Engine::GetEnumEntry(type).Info.Type);
 }
 
-std::pair<int32_t, bool> GameManager::FreeExecuteBooster(BoosterType type, std::vector<std::any> parameters) {
-    return _boosterManager.FreeExecuteBooster(type, std::move(parameters));
+std::pair<int32_t, bool> GameManager::FreeExecuteBooster(BoosterType type) {
+    return _boosterManager.FreeExecuteBooster(*Engine::GetEnumEntry(type).Info.Type);
 }
 
 void GameManager::LoadLevel(int32_t level) {
@@ -517,10 +516,10 @@ void GameManager::UpdateLevelData() {
     PlayerData::SaveLevel();
 }
 
-void GameManager::BoosterManager_BoosterCompleted(Booster*, std::type_index type) {
+void GameManager::BoosterManager_BoosterCompleted(Booster* booster) {
     PlayerData::Level().SetStatus(LevelStatus::None);
     UpdateLevelData();
-    if (BoosterClasses::TypeOf(type) == ChangeImagesKind)
+    if (dynamic_cast<ChangeImagesBooster*>(booster))
         if (const ChooseImageManager::DataPtr& current = ChooseImageManager::CurrentAsset())
             PlayerData::Level().Data()->AssetIndex = current->Index;
 }

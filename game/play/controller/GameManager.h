@@ -29,8 +29,9 @@
 #include "game/board/layout/Padding.h"
 #include "game/data/progress/PropertyChanged.h"
 #include "game/data/progress/SubscriptionMessage.h"
-#include "game/play/BoosterManager.h"
+#include "game/play/GameMode.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/boosters/BoosterManager.h"
 #include "game/play/controller/ElapsedTimer.h"
 #include "game/play/controller/IGameManager.h"
 #include "game/play/controller/LevelRestartEventArgs.h"
@@ -113,8 +114,8 @@ public:
     void Resume() override;
     void NextLevelLoad() override;
     void SkipLevel() override;
-    std::pair<int32_t, bool> ExecuteBooster(BoosterType type, std::vector<std::any> parameters = {}) override;
-    std::pair<int32_t, bool> FreeExecuteBooster(BoosterType type, std::vector<std::any> parameters = {});
+    std::pair<int32_t, bool> ExecuteBooster(BoosterType type) override;
+    std::pair<int32_t, bool> FreeExecuteBooster(BoosterType type);
     void ReceiveDailyReward() override;
     std::pair<LevelRewardType, std::optional<int32_t>> GetTreasure() override;
     void LoadLevel(int32_t level) override;
@@ -147,10 +148,6 @@ public:
     // The VIP daily gift's top-up of the booster stock (the shop's grants install it).
     using DailyRule = std::function<void()>;
     static void SetDailyRule(DailyRule rule);
-    // The player's least-stocked booster kind, nothing for an empty stock (the booster room
-    // installs it); the treasure pays boosters of that kind.
-    using LeastBoosterSource = std::function<std::optional<BoosterType>()>;
-    static void SetLeastBoosterSource(LeastBoosterSource source);
 
     // The maximum score of the built level: whole triples of each picture of the planned rows,
     // and two per special item.
@@ -197,7 +194,7 @@ private:
     void GameMode_ItemDestructed(Item* item);
     void GameMode_Completing(const GameCompletingEventArgs& args);
     void GameMode_Completed(const GameCompletedEventArgs& args);
-    void BoosterManager_BoosterCompleted(Booster* booster, std::type_index type);
+    void BoosterManager_BoosterCompleted(Booster* booster);
     void CollectManager_Collected(BaseCollect* item);
 
     Engine::Event<const StepCompletedEventArgs&> _stepCompleted;

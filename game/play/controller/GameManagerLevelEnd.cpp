@@ -25,6 +25,7 @@
 #include "game/play/GameCompletedEventArgs.h"
 #include "game/play/GameCompletingEventArgs.h"
 #include "game/play/GameMode.h"
+#include "game/play/boosters/BoosterData.h"
 #include "game/play/controller/GameManager.h"
 
 #include <cmath>
@@ -44,16 +45,6 @@ constexpr std::string_view NoDailyRuleText =
 
 int Sound(AudioType type) {
     return static_cast<int>(Engine::ToUnderlying(type));
-}
-
-GameManager::LeastBoosterSource& InstalledLeastBooster() {
-    static GameManager::LeastBoosterSource source;
-    static const bool resetHooked = [] {
-        Engine::World::AddResetHook([] { InstalledLeastBooster() = nullptr; });
-        return true;
-    }();
-    (void)resetHooked;
-    return source;
 }
 
 std::string RewardName(LevelRewardType type) {
@@ -89,10 +80,6 @@ GameManager::DailyRule& InstalledDailyRule() {
 
 void GameManager::SetDailyRule(DailyRule rule) {
     InstalledDailyRule() = std::move(rule);
-}
-
-void GameManager::SetLeastBoosterSource(LeastBoosterSource source) {
-    InstalledLeastBooster() = std::move(source);
 }
 
 // ---- the level's end ----
@@ -214,10 +201,8 @@ std::pair<LevelRewardType, std::optional<int32_t>> GameManager::GetTreasure() {
     SeededRandom coin;
     const bool noRewardedSetLeft = ChooseImageManager::GetAllByAssetType(AssetType::Rewarded).empty();
     if (noRewardedSetLeft || coin.Next(0, 2) == 0) {
-        // An empty booster record has no least-stocked booster; the treasure then pays Shuffle.
-        const std::optional<BoosterType> least =
-            InstalledLeastBooster() ? InstalledLeastBooster()() : std::optional<BoosterType>();
-        type = least ? RewardOfBooster(*least) : LevelRewardType::Shuffle;
+        // The stock answers Shuffle when it holds no booster yet.
+        type = RewardOfBooster(BoosterData::GetLeastBoosterType());
     }
 
     std::unique_ptr<BaseLevelCompletedReward> reward;

@@ -11,7 +11,7 @@
 #include "framework/vibration/VibrationManager.h"
 #include "game/board/container/ItemTemplates.h"
 #include "game/board/layout/LayoutSettings.h"
-#include "game/play/controller/BoosterKeys.h"
+#include "game/play/boosters/BoosterKeys.h"
 #include "game/play/controller/LevelSequence.h"
 #include "game/play/controller/PlayTemplates.h"
 
@@ -61,7 +61,12 @@ GameManager* GameScene::Build(const Options& options) {
     auto* manager = object->AddComponent<GameManager>();
     manager->SetCollectTarget(collectTarget);
     if (options.GoOn) object->AddComponent<LevelSequence>(manager);
-    object->AddComponent<BoosterKeys>(manager);
+    auto* keys = object->AddComponent<BoosterKeys>();
+    Engine::Ref<GameManager> held(manager);
+    keys->Manager = [held]() -> BoosterManager* {
+        GameManager* live = held.Get();
+        return live && live->IsPlaying() ? &live->GetBoosterManager() : nullptr;
+    };
     if (options.Pointer) object->AddComponent<ScriptedPointer>(manager, *options.Pointer);
 
     manager->Play();
@@ -69,9 +74,10 @@ GameManager* GameScene::Build(const Options& options) {
 }
 
 std::string GameScene::KeysHelp() {
-    return "Keys in the game:\n"
-           "  mouse                  drag a block along its row and let go\n" +
-           BoosterKeys::Help() + "  Escape                 close the window\n";
+    return "Playing:\n"
+           "  mouse                  drag a block along its row and let go\n"
+           "  Escape                 close the window\n" +
+           BoosterKeys::Help();
 }
 
 } // namespace Vesk::Quillo

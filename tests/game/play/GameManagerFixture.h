@@ -8,6 +8,7 @@
 #include "game/data/pictures/ChooseImageManager.h"
 #include "game/data/rewards/BoosterLevelCompletedReward.h"
 #include "game/play/WarningGridLayout.h"
+#include "game/play/boosters/BoosterData.h"
 #include "game/play/controller/FireworkManager.h"
 #include "game/play/controller/GameManager.h"
 #include "tests/game/play/PlayFixture.h"
@@ -39,6 +40,8 @@ protected:
         configuration->SetDifficultyRateOfLevel(std::vector<DifficultyRateOfLevel>{rates});
         GameConfiguration::SetInstanceForTests(std::move(configuration));
         ChooseImageManager::ResetForTests();
+        // The booster classes and stock of the game; rewards are counted in the test's own stock.
+        BoosterData::Install();
         BoosterLevelCompletedReward::SetInventory(
             [this](BoosterType type, int32_t count) { Stock[static_cast<int32_t>(type)] += count; });
     }

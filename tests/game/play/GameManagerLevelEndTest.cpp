@@ -4,6 +4,7 @@
 #include "game/board/records/HorizontalRocketItemData.h"
 #include "game/data/pictures/AssetType.h"
 #include "game/data/progress/SubscriptionType.h"
+#include "game/play/boosters/BoosterType.h"
 #include "tests/game/play/GameManagerFixture.h"
 
 namespace PlayTesting {
@@ -235,7 +236,7 @@ protected:
 
 struct TreasureCase {
     std::string Name;
-    std::optional<int32_t> Least;
+    std::vector<std::pair<BoosterType, int32_t>> Stocks; // in record order
     LevelRewardType Paid;
     int32_t Kind;
 };
@@ -243,11 +244,8 @@ struct TreasureCase {
 class TreasureBoosters : public Treasure, public ::testing::WithParamInterface<TreasureCase> {};
 
 TEST_P(TreasureBoosters, PayThreeOfTheLeastStockedBoosterAndTakeTheKeys) {
-    const std::optional<int32_t> least = GetParam().Least;
-    GameManager::SetLeastBoosterSource([least]() -> std::optional<BoosterType> {
-        if (!least) return std::nullopt;
-        return static_cast<BoosterType>(*least);
-    });
+    for (const auto& [kind, count] : GetParam().Stocks)
+        BoosterData::AddBoosterCount(kind, count);
     PlayerData::Purchase().SetSubscriptionType(SubscriptionType::Monthly); // 3 even for a VIP
     const auto [type, value] = Manager->GetTreasure();
     EXPECT_EQ(type, GetParam().Paid);
@@ -258,12 +256,21 @@ TEST_P(TreasureBoosters, PayThreeOfTheLeastStockedBoosterAndTakeTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stocks, TreasureBoosters,
-    ::testing::Values(TreasureCase{"Hammer", HammerKind, LevelRewardType::Hammer, HammerKind},
-                      TreasureCase{"ChangeImages", ChangeImagesKind, LevelRewardType::ChangeImages,
-                                   ChangeImagesKind},
-                      // No reward is named like the top-row booster.
-                      TreasureCase{"RemoveTopItems", 4, LevelRewardType::Shuffle, ShuffleKind},
-                      TreasureCase{"EmptyStock", std::nullopt, LevelRewardType::Shuffle, ShuffleKind}),
+    ::testing::Values(
+        TreasureCase{"Hammer",
+                     {{BoosterType::Shuffle, 5}, {BoosterType::Hammer, 1}, {BoosterType::ChangeImages, 4}},
+                     LevelRewardType::Hammer,
+                     HammerKind},
+        TreasureCase{"TieGoesToTheLaterEntry",
+                     {{BoosterType::Shuffle, 5}, {BoosterType::Hammer, 2}, {BoosterType::ChangeImages, 2}},
+                     LevelRewardType::ChangeImages,
+                     ChangeImagesKind},
+        // No reward is named like the top-row booster.
+        TreasureCase{"RemoveTopItems",
+                     {{BoosterType::Shuffle, 5}, {BoosterType::RemoveTopItems, 0}},
+                     LevelRewardType::Shuffle,
+                     ShuffleKind},
+        TreasureCase{"EmptyStock", {}, LevelRewardType::Shuffle, ShuffleKind}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_F(Treasure, ABoosterThatCannotBeGrantedGivesNoValue) {

@@ -33,7 +33,7 @@ TEST_F(GameManagerBuild, BuildsTheLevelInOrderUnderTheControllerAndBeginsIt) {
         savedRowsAtCreation = PlayerData::Level().Layout().Items.size();
         builtAtCreation = Manager->Layout() && Manager->WarningGrid() && Manager->Timer() &&
                           Manager->Timer()->IsStarted() &&
-                          Manager->GetBoosterManager().Mode() == Manager->Mode();
+                          Manager->GetBoosterManager().GetGameMode() == Manager->Mode();
     });
     Manager->Play();
     Follow();
