@@ -1,5 +1,5 @@
-// The game's program. Until the game's own scenes are in, it opens on a boot scene that shows the
-// game's name over a few picture tiles.
+// The game's program. It opens the game scene on the player's current level; the title scene that
+// shows the game's name over a few picture tiles stays listed before it.
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/core/Component.h"
@@ -29,7 +29,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/EndOfLevelRewards.h"
 #include "game/play/boosters/BoosterData.h"
-#include "game/play/boosters/BoosterKeys.h"
+#include "game/play/controller/GameScene.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -288,10 +288,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.Options.Help) {
-        std::cout << CommandLine::Usage("quillo") << "\n" << Vesk::Quillo::BoosterKeys::Help();
+        std::cout << CommandLine::Usage("quillo") << "\n" << Vesk::Quillo::GameScene::KeysHelp();
         return 0;
     }
-    return App::Run(parsed.Options, [] {
+    Vesk::Quillo::GameScene::Options scene;
+    if (parsed.Options.PointerScript) {
+        std::string error;
+        scene.Pointer = Vesk::Quillo::PointerScript::Load(*parsed.Options.PointerScript, error);
+        if (!scene.Pointer) {
+            std::cerr << "quillo: --pointer-script: " << error << ".\n";
+            return 2;
+        }
+    }
+    return App::Run(parsed.Options, [scene] {
         // Before anything reads the player's level: levels beyond the files (or whose file cannot
         // be read) are generated, and levels without rewards of their own take the reward table's.
         Vesk::Quillo::RandomLevel::Install();
@@ -300,6 +309,13 @@ int main(int argc, char** argv) {
         // The booster classes for the data room, and the stock that booster rewards add to.
         Vesk::Quillo::BoosterData::Install();
         SceneManager::AddScene("Boot", &BuildBootScene);
-        SceneManager::LoadSceneImmediate(0);
+        SceneManager::AddScene(std::string(Vesk::Quillo::GameScene::Name), [scene] {
+            Vesk::Quillo::GameScene::Build(scene);
+            // What the player must know of the saved progress is told here too.
+            Vesk::UI::Alert::RegisterTemplates();
+            GameObject::Create("Store Notices")->AddComponent<StoreNotices>();
+        });
+        // The game opens on the player's current level.
+        SceneManager::LoadSceneImmediate(1);
     });
 }

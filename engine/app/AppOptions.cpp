@@ -39,7 +39,7 @@ ParsedOptions CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         bool takesValue = name == "--data-dir" || name == "--save-dir" || name == "--window" ||
-                          name == "--headless-frames" || name == "--screenshot";
+                          name == "--headless-frames" || name == "--screenshot" || name == "--pointer-script";
         if (!takesValue) {
             result.Error = name.rfind("-", 0) == 0 ? "Unknown option " + name + "."
                                                    : "Unexpected argument " + name + ".";
@@ -68,6 +68,8 @@ ParsedOptions CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.ScreenshotPath = value;
+        } else if (name == "--pointer-script") {
+            o.PointerScript = value;
         } else if (name == "--window") {
             int w = 0, h = 0;
             if (!ParseWindow(value, w, h) || w < MinWindowSide || h < MinWindowSide || w > MaxWindowSide ||
@@ -119,6 +121,11 @@ std::string CommandLine::Usage(std::string_view program) {
            "                         window, then exit\n"
            "  --screenshot PATH      with --headless-frames: save the last frame as a picture,\n"
            "                         PNG or JPEG as the name ends (.png, .jpg or .jpeg)\n"
+           "  --pointer-script STEPS the pointer played by a script instead of the mouse: steps\n"
+           "                         FRAME:press|move|release:COLUMN,ROW on board cells (row 0\n"
+           "                         at the top), apart by ';' or spaces, inline or in a file\n"
+           "                         (one step or more a line, '#' comments), for example\n"
+           "                         \"90:press:2,5;92:move:3,5;94:release:3,5\"\n"
            "  -h, --help             show this text\n"
            "\n"
            "Example: " +

@@ -5,6 +5,7 @@
 //   --window WxH            the frame size in pixels (default 540x960)
 //   --headless-frames N     run N frames on the fixed 1/60 s clock with no window, then stop
 //   --screenshot PATH       with --headless-frames: save the last frame (.png or .jpg)
+//   --pointer-script STEPS  pointer presses, moves and releases at frames (inline or a file)
 //   --help                  explain the options
 // Values may follow the option or be joined to it with '=' (--window=720x1280).
 #include "engine/render/Display.h"
@@ -24,6 +25,8 @@ struct AppOptions {
     int WindowHeight = DisplayOptions::DefaultHeight;
     int HeadlessFrames = 0; // 0: a window until it is closed
     std::optional<std::filesystem::path> ScreenshotPath;
+    // The game reads the steps; the engine only carries them.
+    std::optional<std::string> PointerScript;
     bool Help = false;
 
     bool Headless() const { return HeadlessFrames > 0; }

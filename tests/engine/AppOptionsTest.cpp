@@ -25,35 +25,39 @@ TEST_P(GoodCommandLine, IsUnderstood) {
 
 INSTANTIATE_TEST_SUITE_P(
     AppOptions, GoodCommandLine,
-    ::testing::Values(GoodCase{"NothingMeansAWindowAtTheDefaultSize",
-                               {},
-                               [](const AppOptions& o) {
-                                   EXPECT_FALSE(o.Headless());
-                                   EXPECT_EQ(o.WindowWidth, 540);
-                                   EXPECT_EQ(o.WindowHeight, 960);
-                                   EXPECT_FALSE(o.DataDir || o.SaveDir || o.ScreenshotPath || o.Help);
-                               }},
-                      GoodCase{"Folders",
-                               {"--data-dir", "/opt/quillo/data", "--save-dir=/tmp/profile 2"},
-                               [](const AppOptions& o) {
-                                   EXPECT_EQ(*o.DataDir, "/opt/quillo/data");
-                                   EXPECT_EQ(*o.SaveDir, "/tmp/profile 2");
-                               }},
-                      GoodCase{"WindowSize",
-                               {"--window", "720x1280"},
-                               [](const AppOptions& o) {
-                                   EXPECT_EQ(o.WindowWidth, 720);
-                                   EXPECT_EQ(o.WindowHeight, 1280);
-                               }},
-                      GoodCase{"HeadlessWithScreenshot",
-                               {"--headless-frames=120", "--screenshot", "out/boot.png"},
-                               [](const AppOptions& o) {
-                                   EXPECT_TRUE(o.Headless());
-                                   EXPECT_EQ(o.HeadlessFrames, 120);
-                                   EXPECT_EQ(*o.ScreenshotPath, "out/boot.png");
-                               }},
-                      GoodCase{"Help", {"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.Help); }},
-                      GoodCase{"ShortHelp", {"-h"}, [](const AppOptions& o) { EXPECT_TRUE(o.Help); }}),
+    ::testing::Values(
+        GoodCase{"NothingMeansAWindowAtTheDefaultSize",
+                 {},
+                 [](const AppOptions& o) {
+                     EXPECT_FALSE(o.Headless());
+                     EXPECT_EQ(o.WindowWidth, 540);
+                     EXPECT_EQ(o.WindowHeight, 960);
+                     EXPECT_FALSE(o.DataDir || o.SaveDir || o.ScreenshotPath || o.Help);
+                 }},
+        GoodCase{"Folders",
+                 {"--data-dir", "/opt/quillo/data", "--save-dir=/tmp/profile 2"},
+                 [](const AppOptions& o) {
+                     EXPECT_EQ(*o.DataDir, "/opt/quillo/data");
+                     EXPECT_EQ(*o.SaveDir, "/tmp/profile 2");
+                 }},
+        GoodCase{"WindowSize",
+                 {"--window", "720x1280"},
+                 [](const AppOptions& o) {
+                     EXPECT_EQ(o.WindowWidth, 720);
+                     EXPECT_EQ(o.WindowHeight, 1280);
+                 }},
+        GoodCase{"HeadlessWithScreenshot",
+                 {"--headless-frames=120", "--screenshot", "out/boot.png"},
+                 [](const AppOptions& o) {
+                     EXPECT_TRUE(o.Headless());
+                     EXPECT_EQ(o.HeadlessFrames, 120);
+                     EXPECT_EQ(*o.ScreenshotPath, "out/boot.png");
+                 }},
+        GoodCase{"PointerScriptIsCarriedAsGiven",
+                 {"--headless-frames", "300", "--pointer-script", "90:press:2,5;94:release:3,5"},
+                 [](const AppOptions& o) { EXPECT_EQ(*o.PointerScript, "90:press:2,5;94:release:3,5"); }},
+        GoodCase{"Help", {"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.Help); }},
+        GoodCase{"ShortHelp", {"-h"}, [](const AppOptions& o) { EXPECT_TRUE(o.Help); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -107,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppOptions, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("quillo");
-    for (const char* option :
-         {"--data-dir", "--save-dir", "--window", "--headless-frames", "--screenshot", "--help"})
+    for (const char* option : {"--data-dir", "--save-dir", "--window", "--headless-frames", "--screenshot",
+                               "--pointer-script", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

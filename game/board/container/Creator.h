@@ -24,6 +24,7 @@
 #include "game/board/items/Item.h"
 #include "game/board/layout/ModifiedGrid.h"
 #include "game/board/records/BlockData.h"
+#include "game/data/progress/ICreator.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +37,7 @@
 
 namespace Vesk::Quillo {
 
-class Creator : public BaseBehaviour {
+class Creator : public BaseBehaviour, public ICreator {
 public:
     static constexpr int32_t ITEM_MAX_ORDER = 20; // a tile in row r draws at 20 - r
     static constexpr float ShowItemsWait = 0.4f;
@@ -60,6 +61,13 @@ public:
     ModifiedGrid& Grid() { return _grid; }
     const ModifiedGrid& Grid() const { return _grid; }
     void SetGrid(const ModifiedGrid& grid);
+
+    // The board as the level record saves it: the grid's size, and for an occupied cell the
+    // records of its tile's whole block, each with the cell its tile stands in. Throws
+    // ItemFactoryError for a tile the records cannot describe.
+    int32_t Column() const override { return _grid.Column(); }
+    int32_t Row() const override { return _grid.Row(); }
+    std::vector<CreatorRecord> GetBlockRecords(int32_t x, int32_t y) const override;
 
     // The saved board to rebuild (empty when none was saved); every record keeps its own Position.
     std::vector<SavedRow> Datas;

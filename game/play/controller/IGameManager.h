@@ -12,7 +12,6 @@
 #include "game/play/controller/LevelCompletedEventArgs.h"
 #include "game/play/controller/LevelCompletingEventArgs.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -56,7 +55,7 @@ public:
     virtual void NextLevelLoad() = 0;
     virtual void SkipLevel() = 0;
     // The stock after the attempt and whether the booster ran.
-    virtual std::pair<int32_t, bool> ExecuteBooster(BoosterType type, std::vector<std::any> parameters) = 0;
+    virtual std::pair<int32_t, bool> ExecuteBooster(BoosterType type) = 0;
     virtual void ReceiveDailyReward() = 0;
     // Opens the treasure chest: the kind granted and what its grant returned (nothing when none).
     virtual std::pair<LevelRewardType, std::optional<int32_t>> GetTreasure() = 0;
