@@ -53,7 +53,7 @@ public:
     void Resume() override { Calls.push_back("Resume"); }
     void NextLevelLoad() override { Calls.push_back("NextLevelLoad"); }
     void SkipLevel() override { Calls.push_back("SkipLevel"); }
-    std::pair<int32_t, bool> ExecuteBooster(Vesk::Quillo::BoosterType, std::vector<std::any>) override {
+    std::pair<int32_t, bool> ExecuteBooster(Vesk::Quillo::BoosterType) override {
         return {0, false};
     }
     void ReceiveDailyReward() override { Calls.push_back("ReceiveDailyReward"); }
