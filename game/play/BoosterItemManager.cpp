@@ -5,8 +5,8 @@
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/utilities/SeededRandom.h"
 #include "game/board/effects/ParticleCreator.h"
-#include "game/board/specials/BoosterItem.h"
-#include "game/board/specials/IMatchBooster.h"
+#include "game/board/boosteritems/BoosterItem.h"
+#include "game/board/boosteritems/IMatchBooster.h"
 #include "game/play/BoosterItemListPrefsData.h"
 
 #include <algorithm>

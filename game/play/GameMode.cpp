@@ -6,7 +6,7 @@
 #include "game/board/container/DragManager.h"
 #include "game/board/container/SelectionManager.h"
 #include "game/board/items/IItemDropDuration.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/play/BoosterItemManager.h"
 

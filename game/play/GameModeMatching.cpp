@@ -11,8 +11,8 @@
 #include "game/board/items/ISpriteItem.h"
 #include "game/board/items/MatchedDamaging.h"
 #include "game/board/items/NeighborDamaging.h"
-#include "game/board/specials/BoosterItem.h"
-#include "game/board/specials/IMatchBooster.h"
+#include "game/board/boosteritems/BoosterItem.h"
+#include "game/board/boosteritems/IMatchBooster.h"
 #include "game/play/BoosterItemManager.h"
 #include "game/play/GameMode.h"
 

@@ -15,7 +15,7 @@
 #include "game/board/layout/BoardFraming.h"
 #include "game/board/layout/LayoutSettings.h"
 #include "game/board/planner/CreatorFactory.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/GoalsEvaluatorFactory.h"
 #include "game/data/progress/PlayerData.h"

@@ -6,7 +6,7 @@
 #include "game/board/effects/BoardParticles.h"
 #include "game/board/effects/ParticleCreator.h"
 #include "game/board/items/ISpriteItem.h"
-#include "game/board/specials/IMatchBooster.h"
+#include "game/board/boosteritems/IMatchBooster.h"
 #include "game/data/pictures/ChooseImageManager.h"
 #include "game/play/GameMode.h"
 

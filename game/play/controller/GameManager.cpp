@@ -25,7 +25,7 @@
 #include "game/board/layout/LayoutSettings.h"
 #include "game/board/planner/CreatorFactory.h"
 #include "game/board/planner/RandomLevel.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/data/pictures/ChooseImageManager.h"
 #include "game/data/progress/BoosterClasses.h"

@@ -2,11 +2,11 @@
 // never does; it stays on the board until its effect completes; a preview row shows it faded and
 // out of reach of the pointer; a click sets it off only while the game mode takes input.
 #include "engine/input/BoxCollider2D.h"
-#include "game/board/specials/DynamiteItem.h"
-#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/boosteritems/DynamiteItem.h"
+#include "game/board/boosteritems/HorizontalRocketItem.h"
 #include "game/board/items/ItemLook.h"
-#include "game/board/specials/RainbowItem.h"
-#include "game/board/specials/VerticalRocketItem.h"
+#include "game/board/boosteritems/RainbowItem.h"
+#include "game/board/boosteritems/VerticalRocketItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

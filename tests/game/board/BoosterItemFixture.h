@@ -13,7 +13,7 @@
 #include "game/board/items/NeighborDamaging.h"
 #include "game/board/items/SlidingDamaging.h"
 #include "game/board/records/ItemData.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/FakeGameMode.h"
 

@@ -1,7 +1,7 @@
 // The dynamite: the eight cells around it, rows from the one above to the one below, each left to
 // right, hit once 0.1 s after it goes off; holes and the board's edge are left out; the fuse burns
 // only while the item is enabled.
-#include "game/board/specials/DynamiteItem.h"
+#include "game/board/boosteritems/DynamiteItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

@@ -26,7 +26,7 @@
 #include "game/board/records/IEmptyItem.h"
 #include "game/board/records/ILockable.h"
 #include "game/board/records/SpriteItemData.h"
-#include "game/board/specials/IMatchBooster.h"
+#include "game/board/boosteritems/IMatchBooster.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>

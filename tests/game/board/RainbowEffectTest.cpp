@@ -4,7 +4,7 @@
 #include "engine/anim/LineRenderer.h"
 #include "game/board/items/ItemLook.h"
 #include "game/board/items/ItemPictures.h"
-#include "game/board/specials/RainbowItem.h"
+#include "game/board/boosteritems/RainbowItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

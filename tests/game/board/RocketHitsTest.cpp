@@ -3,8 +3,8 @@
 // that fly on after the rocket and then go.
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "game/board/specials/HorizontalRocketItem.h"
-#include "game/board/specials/VerticalRocketItem.h"
+#include "game/board/boosteritems/HorizontalRocketItem.h"
+#include "game/board/boosteritems/VerticalRocketItem.h"
 #include "tests/game/board/BoosterItemFixture.h"
 
 #include <gtest/gtest.h>

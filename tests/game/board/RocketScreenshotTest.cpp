@@ -3,7 +3,7 @@
 // <build>/test-screenshots/RocketMidFlight.png.
 #include "engine/core/Math.h"
 #include "game/board/records/DefaultItemData.h"
-#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/boosteritems/HorizontalRocketItem.h"
 #include "game/board/items/ItemPictures.h"
 #include "tests/game/board/BoosterItemFixture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/system/Random.h"
-#include "game/board/specials/RainbowItem.h"
+#include "game/board/boosteritems/RainbowItem.h"
 #include "tests/game/play/PlayFixture.h"
 
 #include <set>

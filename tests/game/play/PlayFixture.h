@@ -29,7 +29,7 @@
 #include "game/board/records/ItemData.h"
 #include "game/board/records/ItemType.h"
 #include "game/board/records/SpriteItemData.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/GoalsEvaluatorFactory.h"

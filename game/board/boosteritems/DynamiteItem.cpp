@@ -1,4 +1,4 @@
-#include "game/board/specials/DynamiteItem.h"
+#include "game/board/boosteritems/DynamiteItem.h"
 #include "game/board/effects/BoardParticles.h"
 #include "game/board/effects/ParticleCreator.h"
 

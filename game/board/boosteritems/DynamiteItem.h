@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TypeName.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 
 namespace Vesk::Quillo {
 

@@ -1,4 +1,4 @@
-#include "game/board/specials/VerticalRocketItem.h"
+#include "game/board/boosteritems/VerticalRocketItem.h"
 
 #include "engine/core/GameObject.h"
 #include "game/board/items/ItemTemplate.h"

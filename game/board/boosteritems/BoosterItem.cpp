@@ -1,4 +1,4 @@
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"

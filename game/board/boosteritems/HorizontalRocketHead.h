@@ -1,7 +1,7 @@
 #pragma once
 // A rocket head that flies along its row.
 #include "engine/core/TypeName.h"
-#include "game/board/specials/RocketHead.h"
+#include "game/board/boosteritems/RocketHead.h"
 
 namespace Vesk::Quillo {
 

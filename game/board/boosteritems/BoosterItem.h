@@ -11,7 +11,7 @@
 #include "framework/Coord.h"
 #include "game/board/items/DamageableItem.h"
 #include "game/board/items/PopItemLook.h"
-#include "game/board/specials/BoosterItemEventArgs.h"
+#include "game/board/boosteritems/BoosterItemEventArgs.h"
 
 #include <string>
 

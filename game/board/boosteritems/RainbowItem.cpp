@@ -1,4 +1,4 @@
-#include "game/board/specials/RainbowItem.h"
+#include "game/board/boosteritems/RainbowItem.h"
 #include "game/board/effects/BoardParticles.h"
 #include "game/board/effects/ParticleCreator.h"
 

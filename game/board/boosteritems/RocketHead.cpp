@@ -1,4 +1,4 @@
-#include "game/board/specials/RocketHead.h"
+#include "game/board/boosteritems/RocketHead.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -12,9 +12,9 @@
 // Before the tween headers: JsonConvert.h's Sequence concept clashes with Engine::Sequence otherwise.
 #include "engine/json/JsonConvert.h"
 #include "engine/tween/Sequence.h"
-#include "game/board/specials/BoosterItem.h"
+#include "game/board/boosteritems/BoosterItem.h"
 #include "game/board/items/IItemMatchDuration.h"
-#include "game/board/specials/IMatchBooster.h"
+#include "game/board/boosteritems/IMatchBooster.h"
 #include "game/board/items/ISpriteItem.h"
 #include "game/board/records/ItemAsset.h"
 

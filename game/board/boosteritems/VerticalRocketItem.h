@@ -2,8 +2,8 @@
 // The rocket that clears its column: its heads fly up and down, only the cells that hold a tile
 // when it goes off are queued, and a queued cell whose tile has gone meanwhile is skipped.
 #include "engine/core/TypeName.h"
-#include "game/board/specials/RocketItem.h"
-#include "game/board/specials/VerticalRocketHead.h"
+#include "game/board/boosteritems/RocketItem.h"
+#include "game/board/boosteritems/VerticalRocketHead.h"
 
 namespace Vesk::Quillo {
 

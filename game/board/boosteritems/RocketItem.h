@@ -11,8 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/Coord.h"
-#include "game/board/specials/BoosterItem.h"
-#include "game/board/specials/RocketHead.h"
+#include "game/board/boosteritems/BoosterItem.h"
+#include "game/board/boosteritems/RocketHead.h"
 
 #include <array>
 #include <cstdint>

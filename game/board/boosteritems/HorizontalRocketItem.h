@@ -2,8 +2,8 @@
 // The rocket that clears its row: its heads fly left and right, every playable cell of the row is
 // queued on each side, and a cell found empty is simply passed.
 #include "engine/core/TypeName.h"
-#include "game/board/specials/HorizontalRocketHead.h"
-#include "game/board/specials/RocketItem.h"
+#include "game/board/boosteritems/HorizontalRocketHead.h"
+#include "game/board/boosteritems/RocketItem.h"
 
 namespace Vesk::Quillo {
 

@@ -1,4 +1,4 @@
-#include "game/board/specials/RocketItem.h"
+#include "game/board/boosteritems/RocketItem.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/media/AudioType.h"

@@ -1,4 +1,4 @@
-#include "game/board/specials/HorizontalRocketItem.h"
+#include "game/board/boosteritems/HorizontalRocketItem.h"
 
 #include "engine/core/GameObject.h"
 #include "game/board/items/ItemTemplate.h"
