@@ -19,6 +19,20 @@ std::map<std::string, Registered, std::less<>>& Registry() {
 void Templates::Register(const std::string& name, Builder builder) {
     Registry()[name] = std::make_shared<const Builder>(std::move(builder));
 }
+void Templates::RegisterAll(std::span<const Entry> entries, bool onlyMissing) {
+    for (const Entry& entry : entries) {
+        const std::string name(entry.Name);
+        if (!onlyMissing || !Has(name)) Register(name, entry.Build);
+    }
+}
+
+std::vector<std::string_view> Templates::NamesOf(std::span<const Entry> entries) {
+    std::vector<std::string_view> names;
+    for (const Entry& entry : entries)
+        names.push_back(entry.Name);
+    return names;
+}
+
 bool Templates::Has(const std::string& name) {
     return Registry().count(name) > 0;
 }

@@ -4,7 +4,10 @@
 #include "engine/core/GameObject.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +20,15 @@ public:
     static bool Has(const std::string& name);
     static void Unregister(const std::string& name);
     static void Clear(); // tests only
+
+    // A room's own table of templates, each a name with its building function.
+    struct Entry {
+        std::string_view Name;
+        GameObject* (*Build)(GameObject* parent);
+    };
+    // Registers every entry of a table; with onlyMissing, keeps names registered already.
+    static void RegisterAll(std::span<const Entry> entries, bool onlyMissing = false);
+    static std::vector<std::string_view> NamesOf(std::span<const Entry> entries);
 
     static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
     template <class T> static T* Instantiate(const std::string& name, GameObject* parent = nullptr) {

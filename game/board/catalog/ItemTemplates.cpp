@@ -26,10 +26,7 @@ namespace Vesk::Quillo {
 
 namespace {
 
-struct TemplateEntry {
-    std::string_view Name;
-    Engine::GameObject* (*Build)(Engine::GameObject* parent);
-};
+using TemplateEntry = Engine::Templates::Entry;
 
 template <class T> constexpr TemplateEntry Entry() {
     return {T::ShortTypeName(), &T::CreateTemplate};
@@ -46,23 +43,10 @@ constexpr std::array Entries{
 
 } // namespace
 
-void ItemTemplates::Register() {
-    for (const TemplateEntry& entry : Entries)
-        Engine::Templates::Register(std::string(entry.Name), entry.Build);
-}
+void ItemTemplates::Register() { Engine::Templates::RegisterAll(Entries); }
 
-void ItemTemplates::EnsureRegistered() {
-    for (const TemplateEntry& entry : Entries) {
-        const std::string name(entry.Name);
-        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, entry.Build);
-    }
-}
+void ItemTemplates::EnsureRegistered() { Engine::Templates::RegisterAll(Entries, true); }
 
-std::vector<std::string_view> ItemTemplates::Names() {
-    std::vector<std::string_view> names;
-    for (const TemplateEntry& entry : Entries)
-        names.push_back(entry.Name);
-    return names;
-}
+std::vector<std::string_view> ItemTemplates::Names() { return Engine::Templates::NamesOf(Entries); }
 
 } // namespace Vesk::Quillo

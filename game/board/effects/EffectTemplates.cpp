@@ -13,10 +13,7 @@ namespace Vesk::Quillo {
 
 namespace {
 
-struct TemplateEntry {
-    std::string_view Name;
-    Engine::GameObject* (*Build)(Engine::GameObject* parent);
-};
+using TemplateEntry = Engine::Templates::Entry;
 
 template <class T> constexpr TemplateEntry Entry() {
     return {T::ShortTypeName(), &T::CreateTemplate};
@@ -27,23 +24,10 @@ constexpr std::array Entries{Entry<DefaultCollect>(), Entry<Collect>(), Entry<Ex
 
 } // namespace
 
-void EffectTemplates::Register() {
-    for (const TemplateEntry& entry : Entries)
-        Engine::Templates::Register(std::string(entry.Name), entry.Build);
-}
+void EffectTemplates::Register() { Engine::Templates::RegisterAll(Entries); }
 
-void EffectTemplates::EnsureRegistered() {
-    for (const TemplateEntry& entry : Entries) {
-        const std::string name(entry.Name);
-        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, entry.Build);
-    }
-}
+void EffectTemplates::EnsureRegistered() { Engine::Templates::RegisterAll(Entries, true); }
 
-std::vector<std::string_view> EffectTemplates::Names() {
-    std::vector<std::string_view> names;
-    for (const TemplateEntry& entry : Entries)
-        names.push_back(entry.Name);
-    return names;
-}
+std::vector<std::string_view> EffectTemplates::Names() { return Engine::Templates::NamesOf(Entries); }
 
 } // namespace Vesk::Quillo
