@@ -10,6 +10,7 @@
 #include "game/board/planner/RandomLevel.h"
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/data/progress/GameConfiguration.h"
+#include "tests/game/board/TenRateRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,28 +24,7 @@ namespace {
 constexpr int32_t LevelCount = 10000;
 constexpr int32_t PictureCount = 12;
 
-// Ten difficulty rows, so generated levels get difficulties 6 to 9: the packaged rows and rows
-// with gaps, obstacles, wide and sliding blocks.
-void UseTenRateRows() {
-    using B = BlockType;
-    const std::vector<std::vector<B>> rates = {
-        {B::DefaultSingle, B::DefaultSingle, B::DefaultSingle, B::DefaultDouble, B::DefaultDouble,
-         B::DefaultTriple, B::DefaultQuad},
-        {B::DefaultSingle, B::DefaultSingle, B::DefaultDouble, B::DefaultDouble, B::DefaultTriple,
-         B::DefaultQuad, B::FrozenSingle, B::StoneSingle},
-        {B::DefaultSingle, B::DefaultDouble, B::DefaultTriple, B::DefaultQuad, B::Jail, B::Vault,
-         B::FrozenSingle, B::FrozenDouble, B::WoodenSingle, B::WoodenDouble, B::StoneSingle,
-         B::WideDoubleLeft, B::SlidingDouble, B::Jelly},
-        {B::None, B::None, B::DefaultSingle, B::DefaultDouble, B::WideTriple, B::SlidingTriple,
-         B::WoodenTriplex131, B::FrozenTriple, B::None},
-    };
-    std::vector<DifficultyRateOfLevel> rows(10);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].Rate = rates[i % rates.size()];
-    auto data = std::make_unique<GameConfigurationData>();
-    data->SetDifficultyRateOfLevel(std::move(rows));
-    GameConfiguration::SetInstanceForTests(std::move(data));
-}
+using TestRows::UseTenRateRows;
 
 struct PlannedLevel {
     LevelData Level;

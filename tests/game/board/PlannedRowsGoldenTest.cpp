@@ -12,6 +12,7 @@
 #include "game/data/goals/StepEndedGoal.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "tests/game/board/PlannerText.h"
+#include "tests/game/board/TenRateRows.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +30,7 @@ using B = BlockType;
 constexpr int32_t PictureCount = 12;
 constexpr int32_t LevelsPerPrint = 50;
 
-// Ten rate rows, so generated levels take difficulties 6 to 9 over rows with gaps, obstacles,
-// wide and sliding blocks.
-void UseTenRateRows() {
-    const std::vector<std::vector<B>> rates = {
-        {B::DefaultSingle, B::DefaultSingle, B::DefaultSingle, B::DefaultDouble, B::DefaultDouble,
-         B::DefaultTriple, B::DefaultQuad},
-        {B::DefaultSingle, B::DefaultSingle, B::DefaultDouble, B::DefaultDouble, B::DefaultTriple,
-         B::DefaultQuad, B::FrozenSingle, B::StoneSingle},
-        {B::DefaultSingle, B::DefaultDouble, B::DefaultTriple, B::DefaultQuad, B::Jail, B::Vault,
-         B::FrozenSingle, B::FrozenDouble, B::WoodenSingle, B::WoodenDouble, B::StoneSingle,
-         B::WideDoubleLeft, B::SlidingDouble, B::Jelly},
-        {B::None, B::None, B::DefaultSingle, B::DefaultDouble, B::WideTriple, B::SlidingTriple,
-         B::WoodenTriplex131, B::FrozenTriple, B::None},
-    };
-    std::vector<DifficultyRateOfLevel> rows(10);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].Rate = rates[i % rates.size()];
-    auto data = std::make_unique<GameConfigurationData>();
-    data->SetDifficultyRateOfLevel(std::move(rows));
-    GameConfiguration::SetInstanceForTests(std::move(data));
-}
+using TestRows::UseTenRateRows;
 
 // FNV-1a over the texts, 64 bits.
 struct Fingerprint {
