@@ -91,7 +91,8 @@ public:
         else if (request->Completed())
             request->Completed()();
     }
-    void LevelCompleted() override {}
+    void LevelCompleted() override { Completed.push_back(-1); }
+    void LevelCompleted(int32_t levelId) override { Completed.push_back(levelId); }
 
     // Ends every kept ad, in the order asked.
     void FinishAds() {
@@ -104,6 +105,8 @@ public:
     bool HoldAds = false;
     std::vector<std::string> Tags;
     std::vector<Vesk::Advertisement::InterstitialRequestPtr> Held;
+    // The level IDs the end-of-level rules were run for; -1 for the player's current level.
+    std::vector<int32_t> Completed;
 };
 
 } // namespace Testing
