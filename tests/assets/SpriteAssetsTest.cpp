@@ -82,6 +82,8 @@ std::vector<std::string> ExpectedSprites() {
          "Badge",
          "BadgePlus",
          "BoosterSlot",
+         "BoosterBadge",
+         "StarBurst",
          "Glass",
          "Fog",
          "Background"});

@@ -213,6 +213,30 @@ void DrawBoosterSlot(Canvas& c) {
     c.Fill(body.Offset(-5).Outline(2.5f) & Above(40), Solid(Color{1, 1, 1, 0.9f}));
 }
 
+// The stock on a booster button: a light disc in a dark ring, so both its dark count and its
+// yellow "+" read against it.
+void DrawBoosterBadge(Canvas& c) {
+    Shape disc = Circle({32, 32}, 27);
+    DrawShadow(c, disc, 0.3f, 2, 3);
+    c.Fill(disc, Solid(Palette::Navy));
+    c.Fill(Circle({32, 32}, 22), LinearGradient({0, 10}, {0, 54}, Hex("#FFFFFF"), Hex("#E3EAF7")));
+}
+
+// The turning, pulsing rays behind what an earn popup shows: gold wedges fading outwards.
+void DrawStarBurst(Canvas& c) {
+    const Vector2 centre{128, 128};
+    constexpr int Rays = 12;
+    constexpr float HalfWidth = 7.5f;
+    Shape rays = Sector(centre, 127, -HalfWidth, HalfWidth);
+    for (int i = 1; i < Rays; ++i) {
+        const float at = i * 360.f / Rays;
+        rays = rays | Sector(centre, 127, at - HalfWidth, at + HalfWidth);
+    }
+    c.Fill(rays, RadialGradient(centre, 127,
+                                {{0, Hex("#FFF6C8FF")}, {0.4f, Hex("#FFD75ADD")}, {1, Hex("#FFD75A00")}}));
+    c.Fill(Circle(centre, 72), RadialGradient(centre, 72, {{0, Hex("#FFFBE6F0")}, {1, Hex("#FFF6C800")}}));
+}
+
 void DrawGlass(Canvas& c) {
     c.Fill(RoundedBox(-2, -2, c.Width() + 2.f, c.Height() + 2.f, 0), Solid(Hex("#0A1224A8")));
 }
@@ -288,6 +312,8 @@ void AddInterfaceSprites(std::vector<SpriteSpec>& sprites) {
     sprites.push_back(Plain("Badge", 48, 48, [](Canvas& c) { DrawBadge(c, Palette::Red, false); }));
     sprites.push_back(Plain("BadgePlus", 48, 48, [](Canvas& c) { DrawBadge(c, Palette::Green, true); }));
     sprites.push_back(Plain("BoosterSlot", 128, 128, DrawBoosterSlot));
+    sprites.push_back(Plain("BoosterBadge", 64, 64, DrawBoosterBadge));
+    sprites.push_back(Plain("StarBurst", 256, 256, DrawStarBurst));
     sprites.push_back(Plain("Glass", 16, 16, DrawGlass));
     sprites.push_back(Plain("Fog", 64, 256, DrawFog));
     sprites.push_back(Plain("Background", 270, 480, DrawBackground));

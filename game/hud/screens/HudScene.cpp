@@ -5,6 +5,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/UiFactory.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "game/hud/boosterbar/BoosterBarTemplates.h"
 #include "game/hud/popups/HudPopupTemplates.h"
 #include "game/hud/screens/ConnectionManager.h"
 #include "game/hud/screens/MenuHUD.h"
@@ -17,6 +18,7 @@ namespace Vesk::Quillo {
 
 HudScene HudScene::Build(std::function<bool()> probe) {
     HudPopupTemplates::Register();
+    BoosterBarTemplates::Register();
     HudScene scene;
     scene.Canvas = Engine::UiFactory::CreateCanvas("HUD Canvas", 10);
     scene.Canvas->SetRenderMode(Engine::Canvas::RenderMode::ScreenSpaceCamera);

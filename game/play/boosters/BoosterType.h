@@ -1,8 +1,10 @@
 #pragma once
 // The booster kinds, each with its class: the name analytics and push hooks use, whether push
-// hooks hear of it, and how the factory makes it for a game mode.
+// hooks hear of it, how the factory makes it for a game mode, and the attributes its class
+// carries (BoosterClassAttributes.h).
 #include "engine/core/EnumTable.h"
 #include "game/data/progress/ForwardTypes.h"
+#include "game/play/boosters/BoosterClassAttributes.h"
 #include "game/play/boosters/ChangeImagesBooster.h"
 #include "game/play/boosters/HammerBooster.h"
 #include "game/play/boosters/RemoveSameItemsBooster.h"
@@ -29,11 +31,19 @@ struct BoosterClass {
     std::string_view EventName;
     bool Push = false;
     std::unique_ptr<Booster> (*Create)(GameMode* mode) = nullptr;
+    const BoosterButtonAttribute* Button = nullptr;
+    const BoosterPopupViewAttribute* PopupView = nullptr;
+    const BoosterIAPItemAttribute* IAPItem = nullptr;
 };
 
 template <class T> BoosterClass BoosterClassOf(std::string_view eventName, bool push) {
-    return {&typeid(T), eventName, push,
-            [](GameMode* mode) -> std::unique_ptr<Booster> { return std::make_unique<T>(mode); }};
+    return {&typeid(T),
+            eventName,
+            push,
+            [](GameMode* mode) -> std::unique_ptr<Booster> { return std::make_unique<T>(mode); },
+            ButtonAttributeOf<T>(),
+            PopupViewAttributeOf<T>(),
+            IAPItemAttributeOf<T>()};
 }
 
 } // namespace Vesk::Quillo

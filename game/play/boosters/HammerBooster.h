@@ -3,6 +3,7 @@
 // cells, after a 0.4 s shake of the whole board.
 #include "engine/tween/Tween.h"
 #include "game/play/boosters/Booster.h"
+#include "game/play/boosters/BoosterClassAttributes.h"
 
 #include <vector>
 
@@ -12,6 +13,10 @@ class Item;
 
 class HammerBooster : public Booster {
 public:
+    static constexpr BoosterButtonAttribute ButtonAttribute{"HammerBoosterButton"};
+    static constexpr BoosterPopupViewAttribute PopupViewAttribute{"HammerBoosterPopupView"};
+    static constexpr BoosterIAPItemAttribute IAPItemAttribute{"HammerShopViewIAPItem"};
+
     static constexpr float ShakeSeconds = 0.3f;
     static constexpr float ShakeDegrees = 10;
     static constexpr int ShakeVibrato = 10;

@@ -3,6 +3,7 @@
 // 1 s, takes one match hit, and the board falls and matches 0.3 s later.
 #include "engine/tween/Sequence.h"
 #include "game/play/boosters/Booster.h"
+#include "game/play/boosters/BoosterClassAttributes.h"
 
 #include <vector>
 
@@ -12,6 +13,10 @@ class Item;
 
 class RemoveSameItemsBooster : public Booster {
 public:
+    static constexpr BoosterButtonAttribute ButtonAttribute{"RemoveSameItemsBoosterButton"};
+    static constexpr BoosterPopupViewAttribute PopupViewAttribute{"RemoveSameItemsPopupView"};
+    static constexpr BoosterIAPItemAttribute IAPItemAttribute{"RemoveSameItemsShopViewIAPItem"};
+
     static constexpr float TrembleDegrees = 5;
     static constexpr float TrembleStep = 0.05f;
     static constexpr float StrikeDelay = 1.f;

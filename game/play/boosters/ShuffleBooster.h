@@ -2,6 +2,7 @@
 // Swaps tiles of the board with tiles of their own shuffle family, then links the tiles that moved
 // into a block's cells into that block, so the board's block outlines stay where they were.
 #include "game/play/boosters/Booster.h"
+#include "game/play/boosters/BoosterClassAttributes.h"
 
 #include <vector>
 
@@ -11,6 +12,10 @@ class Item;
 
 class ShuffleBooster : public Booster {
 public:
+    static constexpr BoosterButtonAttribute ButtonAttribute{"ShuffleBoosterButton"};
+    static constexpr BoosterPopupViewAttribute PopupViewAttribute{"ShuffleBoosterPopupView"};
+    static constexpr BoosterIAPItemAttribute IAPItemAttribute{"ShuffleShopViewIAPItem"};
+
     static constexpr float DiceDelay = 0.2f;
 
     using Booster::Booster;
