@@ -102,9 +102,9 @@ Engine::GameObject* BuildButton(Engine::GameObject* parent, const BoosterLook& b
 
     Engine::Image* disc = Picture(root, "Badge", "BoosterBadge");
     disc->GetRectTransform().Place({1, 1}, {-14, -14}, {84, 84});
-    Engine::Text* count = HudWidgets::Label(&disc->GetGameObject(), "Count", "", 46);
+    Engine::Text* count = HudWidgets::Label(&disc->GetGameObject(), "Count", "", 50);
     count->SetBold(true);
-    count->GetRectTransform().Stretch({14, 14}, {-14, -14});
+    count->GetRectTransform().Stretch({12, 12}, {-12, -12});
     auto* badge = disc->GetGameObject().AddComponent<BoosterBadge>(count);
     root->AddComponent<TButton>(badge);
     return root;
@@ -219,7 +219,7 @@ Engine::GameObject* BuildTreasure(Engine::GameObject* parent) {
 
     parts.Count = HudWidgets::Label(panel, "Count", "", 84, Engine::UiFactory::Ink);
     parts.Count->SetBold(true);
-    parts.Count->GetRectTransform().Place({0.5f, 1}, {150, -590}, {200, 100});
+    parts.Count->GetRectTransform().Place({0.5f, 1}, {0, -690}, {240, 100});
 
     parts.Close = Engine::UiFactory::CreateButton(panel, "Collect", Term(BoosterBarTerms::Collect),
                                                   Engine::UiFactory::ButtonColor::Green,

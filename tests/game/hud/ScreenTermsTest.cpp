@@ -2,6 +2,7 @@
 // localization in each language it offers, and the screens show them in the language in use.
 #include "engine/system/SystemLanguage.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/hud/boosterbar/BoosterBarTerms.h"
 #include "game/hud/popups/HudTerms.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
@@ -19,7 +20,9 @@ class ScreenTerms : public Testing::HudFixture {};
 TEST_F(ScreenTerms, EveryScreenTermIsInEveryLanguage) {
     const auto& data = LocalizationManager::Terms().GetData();
     ASSERT_EQ(data.Languages.size(), 6u);
-    for (std::string_view key : HudTerms::All) {
+    std::vector<std::string_view> keys(HudTerms::All.begin(), HudTerms::All.end());
+    keys.insert(keys.end(), BoosterBarTerms::All.begin(), BoosterBarTerms::All.end());
+    for (std::string_view key : keys) {
         const auto* term = data.FindTerm(std::string(key));
         ASSERT_NE(term, nullptr) << key;
         for (Engine::SystemLanguage language : data.Languages) {
