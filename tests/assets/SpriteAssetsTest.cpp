@@ -57,7 +57,8 @@ std::vector<std::string> ExpectedSprites() {
          "Cell",
          "SingleGlow",
          "BoosterGlow",
-         "HandGesture"});
+         "HandGesture",
+         "SingleBlockRim"});
     add({"Panel",
          "PanelInner",
          "PanelHeader",

@@ -492,6 +492,11 @@ void AddBoardSprites(std::vector<SpriteSpec>& sprites) {
     AddPieces(sprites, "BlockBackground",
               [](Canvas& c, Piece p) { DrawBackground(c, p, Hex("#FFFFFF"), Hex("#E6ECF4")); });
     AddPieces(sprites, "BlockShiny", [](Canvas& c, Piece p) { DrawShiny(c, p); });
+    // The chooser's preview tiles: only the rim of a single tile, so the set's colour shows inside.
+    sprites.push_back(Plain("SingleBlockRim", CellPixels, CellPixels, [](Canvas& c) {
+        Shape body = Bar(Piece::Single).Offset(-10);
+        c.Fill(body.Offset(3) - body.Offset(-1), Solid(Hex("#8A9BB8")));
+    }));
     AddPieces(sprites, "Freeze", [](Canvas& c, Piece p) { DrawIce(c, p); });
     AddPieces(sprites, "Sliding", [](Canvas& c, Piece p) {
         DrawFrame(c, p, Hex("#B9A4FF"), Hex("#7A5AE6"), Hex("#43308F"), Hex("#E9E2FF66"));
