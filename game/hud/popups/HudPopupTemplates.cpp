@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/tweener/ScaleTweener.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
+#include "game/hud/popups/ChooserTemplates.h"
 #include "game/hud/popups/HowToPlayPopupView.h"
 #include "game/hud/popups/HudTerms.h"
 #include "game/hud/popups/HudWidgets.h"
@@ -161,10 +161,7 @@ void Register() {
             std::string(SubscriptionPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
                 return BuildShell<SubscriptionPopupView>(parent, HudTerms::Vip, "IconCrown");
             });
-        Engine::Templates::Register(
-            std::string(ChooseImagesPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
-                return BuildShell<ChooseImagesPopupView>(parent, HudTerms::Pictures, "IconPictureSet");
-            });
+        ChooserTemplates::Register();
         return true;
     }();
     (void)registered;
