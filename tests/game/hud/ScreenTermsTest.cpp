@@ -3,6 +3,7 @@
 #include "engine/system/SystemLanguage.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/hud/boosterbar/BoosterBarTerms.h"
+#include "game/hud/popups/ChooserTerms.h"
 #include "game/hud/popups/HudTerms.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
@@ -22,6 +23,7 @@ TEST_F(ScreenTerms, EveryScreenTermIsInEveryLanguage) {
     ASSERT_EQ(data.Languages.size(), 6u);
     std::vector<std::string_view> keys(HudTerms::All.begin(), HudTerms::All.end());
     keys.insert(keys.end(), BoosterBarTerms::All.begin(), BoosterBarTerms::All.end());
+    keys.insert(keys.end(), ChooserTerms::All.begin(), ChooserTerms::All.end());
     for (std::string_view key : keys) {
         const auto* term = data.FindTerm(std::string(key));
         ASSERT_NE(term, nullptr) << key;
