@@ -2,6 +2,9 @@
 
 #include "framework/ui/popups/PopupManager.h"
 #include "game/hud/popups/ShopPopupView.h"
+#include "game/hud/popups/ShopSections.h"
+
+#include <typeindex>
 
 namespace Vesk::Quillo {
 
@@ -12,9 +15,9 @@ bool ShopChooseImageButton::OnExecute() {
     return true;
 }
 
-void ShopChooseImageButton::OpenPictureSetSection(ShopPopupView&) {
-    // The shop's sections come with the shop itself. Once it has them, this is where it is
-    // given the player's section list, refreshed, and opened at its picture-set section.
+void ShopChooseImageButton::OpenPictureSetSection(ShopPopupView& shop) {
+    shop.Initialize(GetShopItemTypes()); // sets the player's sections and rebuilds them
+    shop.ShowItem(std::type_index(typeid(AssetShopViewIAPItem)), true);
 }
 
 } // namespace Vesk::Quillo

@@ -1,6 +1,6 @@
 #pragma once
-// The button of a set for sale: it opens the shop (not closed by a tap outside) at its picture
-// sets.
+// The button of a set for sale: it opens the shop (not closed by a tap outside) with the player's
+// sections, at its picture-set section.
 #include "engine/core/TypeName.h"
 #include "game/hud/popups/ChooseImageButton.h"
 

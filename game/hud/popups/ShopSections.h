@@ -10,6 +10,8 @@ namespace Vesk::Quillo {
 
 // The section that holds the bundles of all four shop boosters.
 class BundleShopViewIAPItem {};
+// The section that sells the picture sets.
+class AssetShopViewIAPItem {};
 
 // The sections offered to the player, in order; none until the shop's sections exist.
 inline std::vector<std::type_index> GetShopItemTypes() {
