@@ -85,6 +85,9 @@ std::vector<std::string> ExpectedSprites() {
          "BoosterSlot",
          "BoosterBadge",
          "StarBurst",
+         "KeyRing",
+         "RewardBubble",
+         "UnitMark",
          "Glass",
          "Fog",
          "Background"});

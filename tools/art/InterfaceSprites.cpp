@@ -237,6 +237,41 @@ void DrawStarBurst(Canvas& c) {
     c.Fill(Circle(centre, 72), RadialGradient(centre, 72, {{0, Hex("#FFFBE6F0")}, {1, Hex("#FFF6C800")}}));
 }
 
+// The treasure chest's key gauge: a ring of three gold segments (one per key), swept clockwise
+// from the top by a radial fill; the same sprite tinted dark is the empty gauge behind it.
+void DrawKeyRing(Canvas& c) {
+    float s = static_cast<float>(c.Width());
+    Vector2 centre{s / 2, s / 2};
+    constexpr float Gap = 14;
+    auto segment = [&](int i) {
+        return Arc(centre, s * 0.41f, -90 + i * 120.f + Gap / 2, -90 + (i + 1) * 120.f - Gap / 2, s * 0.12f);
+    };
+    Shape ring = segment(0) | segment(1) | segment(2);
+    DrawGlossy(c, ring, {.Base = Palette::Gold, .Rim = 3, .RimDarken = 0.5f, .Gloss = 0.3f}, s * 0.03f,
+               s * 0.97f);
+}
+
+// The bubble a level reward's icon sits in above its mark on the bar, pointing down at it.
+void DrawRewardBubble(Canvas& c) {
+    float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+    Shape body = Circle({w / 2, w / 2}, w / 2 - 8) | Polygon({{w / 2 - 22, w - 24}, {w / 2 + 22, w - 24}, {w / 2, h - 6}});
+    DrawShadow(c, body, 0.3f, 3, 6);
+    c.Fill(body.Offset(3.5f), Solid(Palette::Ink));
+    c.Fill(body, LinearGradient({0, 8}, {0, h - 6}, Hex("#FFFFFF"), Hex("#DCE6F8")));
+    c.Fill(Circle({w / 2, w / 2}, w / 2 - 20).Outline(2.5f) & Above(w * 0.45f), Solid(Color{1, 1, 1, 0.9f}));
+}
+
+// A unit mark on the reward bar: a round stud, light grey so that its tint shows (dim until
+// the fill reaches it, white once it has).
+void DrawUnitMark(Canvas& c) {
+    float s = static_cast<float>(c.Width());
+    Shape stud = Circle({s / 2, s / 2}, s / 2 - 6);
+    DrawShadow(c, stud, 0.3f, 2, 4);
+    c.Fill(stud.Offset(3), Solid(Hex("#2A3960")));
+    DrawGlossy(c, stud, {.Base = Hex("#F4F7FC"), .Rim = 0, .Gloss = 0.5f, .ShadowAlpha = 0}, 6, s - 6);
+    c.Fill(Polygon(StarPoints({s / 2, s * 0.53f}, 5, s * 0.28f, s * 0.13f)), Solid(Palette::Gold));
+}
+
 void DrawGlass(Canvas& c) {
     c.Fill(RoundedBox(-2, -2, c.Width() + 2.f, c.Height() + 2.f, 0), Solid(Hex("#0A1224A8")));
 }
@@ -314,6 +349,9 @@ void AddInterfaceSprites(std::vector<SpriteSpec>& sprites) {
     sprites.push_back(Plain("BoosterSlot", 128, 128, DrawBoosterSlot));
     sprites.push_back(Plain("BoosterBadge", 64, 64, DrawBoosterBadge));
     sprites.push_back(Plain("StarBurst", 256, 256, DrawStarBurst));
+    sprites.push_back(Plain("KeyRing", 256, 256, DrawKeyRing));
+    sprites.push_back(Plain("RewardBubble", 128, 148, DrawRewardBubble));
+    sprites.push_back(Plain("UnitMark", 64, 64, DrawUnitMark));
     sprites.push_back(Plain("Glass", 16, 16, DrawGlass));
     sprites.push_back(Plain("Fog", 64, 256, DrawFog));
     sprites.push_back(Plain("Background", 270, 480, DrawBackground));
