@@ -57,6 +57,11 @@ struct Splitter {
     }
 };
 
+bool Finite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+           std::isfinite(v.tex_coord.y);
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -73,10 +78,14 @@ void Geometry::Split(std::vector<SDL_Vertex>& vertices, std::vector<int>& indice
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         int a = indices[t], b = indices[t + 1], c = indices[t + 2];
         // Indices SDL would refuse are left for it to refuse.
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count)
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) {
             out.insert(out.end(), {a, b, c});
-        else
-            splitter.Add(a, b, c, 0);
+            continue;
+        }
+        // A corner without a position never fits however often it is cut: cutting it sixteen
+        // times over would make billions of pieces. Such a triangle covers nothing drawable.
+        if (!Finite(vertices[a]) || !Finite(vertices[b]) || !Finite(vertices[c])) continue;
+        splitter.Add(a, b, c, 0);
     }
     indices = std::move(out);
 }

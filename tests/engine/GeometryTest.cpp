@@ -92,4 +92,13 @@ TEST(GeometrySplit, SmallTrianglesKeepTheirIndicesAndLargeOnesArePiecesThatFit) 
     EXPECT_LT(4 * largest * 3840, 2147483648.0);
 }
 
+TEST(GeometrySplit, ATriangleWithoutAPositionIsDroppedUncut) {
+    std::vector<SDL_Vertex> quad = Quad(100, 50);
+    quad[1].position.x = std::nanf("");
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    Geometry::Split(quad, indices, 100, 50);
+    EXPECT_EQ(quad.size(), 4u);
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 3}));
+}
+
 } // namespace

@@ -3,7 +3,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/UiFactory.h"
+#include "tests/support/HeadlessFixture.h"
+
+#include <cmath>
 
 using namespace Engine;
 
@@ -109,6 +114,29 @@ TEST_F(UiTextTest, CyrillicAndLatinWrapAlike) {
     text->SetText("Новый уровень открыт");
     rect->SetSizeDelta({Width("Новый уровень") + 1, 200});
     EXPECT_EQ(text->Lines(), (Lines{"Новый уровень", "открыт"}));
+}
+
+class UiTextDrawTest : public Testing::HeadlessFixture {};
+
+// A button folded to scale zero before it pops in still draws its label: as nothing, at a place.
+TEST_F(UiTextDrawTest, ATextScaledToNothingDrawsAtAFinitePlace) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    auto* rect = RectTransform::Create("Label", &canvas->GetGameObject());
+    rect->SetSizeDelta({400, 200});
+    auto* label = rect->GetGameObject().AddComponent<Text>();
+    label->SetFontSize(32);
+    label->SetText("Next");
+    RunFrames(1);
+    rect->GetTransform().SetLocalScale(Vector3(0, 0, 0));
+    std::vector<UiDrawCommand> commands;
+    UiPainter painter(GetDisplay().Renderer(), FrameHeight, &commands);
+    label->Draw(painter);
+    ASSERT_FALSE(commands.empty());
+    for (const UiDrawCommand& command : commands)
+        for (const SDL_Vertex& v : command.Vertices) {
+            EXPECT_TRUE(std::isfinite(v.position.x));
+            EXPECT_TRUE(std::isfinite(v.position.y));
+        }
 }
 
 } // namespace

@@ -256,8 +256,11 @@ void Text::Draw(UiPainter& painter) const {
         _texture = TextRasterizer::Render(joined, layout.style);
         if (_texture) {
             // Texels on whole screen pixels keep small type sharp (when the text is not turned).
+            // A text scaled down to nothing (a button folded away before it pops in) has no
+            // pixels to snap to: dividing by its zero scale would give the quad no position.
             Affine2D toScreen = painter.WorldToScreen() * toWorld;
-            if (std::fabs(toScreen.b) < 1e-6f && std::fabs(toScreen.c) < 1e-6f) {
+            if (std::fabs(toScreen.b) < 1e-6f && std::fabs(toScreen.c) < 1e-6f &&
+                std::fabs(toScreen.a) > 1e-6f && std::fabs(toScreen.d) > 1e-6f) {
                 Vector3 corner = toScreen.Apply({x, top, 0});
                 x += (std::round(corner.x) - corner.x) / toScreen.a;
                 top += (std::round(corner.y) - corner.y) / toScreen.d;
