@@ -254,7 +254,8 @@ void DrawKeyRing(Canvas& c) {
 // The bubble a level reward's icon sits in above its mark on the bar, pointing down at it.
 void DrawRewardBubble(Canvas& c) {
     float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    Shape body = Circle({w / 2, w / 2}, w / 2 - 8) | Polygon({{w / 2 - 22, w - 24}, {w / 2 + 22, w - 24}, {w / 2, h - 6}});
+    Shape body = Circle({w / 2, w / 2}, w / 2 - 8) |
+                 Polygon({{w / 2 - 22, w - 24}, {w / 2 + 22, w - 24}, {w / 2, h - 6}});
     DrawShadow(c, body, 0.3f, 3, 6);
     c.Fill(body.Offset(3.5f), Solid(Palette::Ink));
     c.Fill(body, LinearGradient({0, 8}, {0, h - 6}, Hex("#FFFFFF"), Hex("#DCE6F8")));

@@ -35,7 +35,8 @@ void SuccessPopupView::OnCreated() {
         if (button) button->GetTransform().SetLocalScale(Engine::Vector3(0, 0, 0));
     if (GetComponent<Tweener::IScaleTweener>()) Extensions::TransformExtension::SetScale(GetTransform(), One);
     if (Quillo::SuccessProgress* progress = _successProgress.Get()) {
-        _rewardedToken = progress->Rewarded.Add([this](LevelRewardType type) { SuccessProgress_Rewarded(type); });
+        _rewardedToken =
+            progress->Rewarded.Add([this](LevelRewardType type) { SuccessProgress_Rewarded(type); });
         _completedToken = progress->Completed.Add([this] { SuccessProgress_Completed(); });
     }
 }
@@ -60,7 +61,8 @@ void SuccessPopupView::UpdateProgress(int32_t score, int32_t maxScore) {
 }
 
 void SuccessPopupView::SuccessProgress_Completed() {
-    if (Quillo::SuccessProgress* progress = _successProgress.Get()) progress->Completed.Remove(_completedToken);
+    if (Quillo::SuccessProgress* progress = _successProgress.Get())
+        progress->Completed.Remove(_completedToken);
     _completedToken = 0;
     PopIn(_replayButton.Get());
     PopIn(_nextButton.Get());

@@ -41,14 +41,13 @@ void SuccessProgress::FillAmount(float amount) {
     amount = std::clamp(amount, 0.f, 1.f);
     _fill.Kill(false);
     Engine::Ref<Engine::Image> target(image);
-    _fill = Engine::Tween::To<float>(
-                [target] { return target ? target->FillAmount() : 0.f; },
-                [this, target](float fill) {
-                    if (!target) return;
-                    target->SetFillAmount(fill);
-                    RevealReward(fill);
-                },
-                amount, FillSeconds)
+    _fill = Engine::Tween::To<float>([target] { return target ? target->FillAmount() : 0.f; },
+                                     [this, target](float fill) {
+                                         if (!target) return;
+                                         target->SetFillAmount(fill);
+                                         RevealReward(fill);
+                                     },
+                                     amount, FillSeconds)
                 .SetTarget(image)
                 .OnComplete([this] { Completed.Raise(); });
 }
@@ -70,8 +69,8 @@ void SuccessProgress::InitializeRewards(const std::vector<const LevelRewardItem*
         Engine::GameObject* mark = Mark(markIndex);
         if (!mark) {
             Engine::Log::Warning(Engine::Format(
-                "SuccessProgress: reward {0} ({1}) has no unit mark {2}; the bar has {3}. It gets no icon.", i,
-                Engine::EnumName(item->RewardType), markIndex,
+                "SuccessProgress: reward {0} ({1}) has no unit mark {2}; the bar has {3}. It gets no icon.",
+                i + 1, Engine::EnumName(item->RewardType), markIndex + 1,
                 _borderContainer ? _borderContainer->ChildCount() : 0));
         } else if (_rewardItem) {
             if (Engine::Image* icon = _rewardItem(mark)) icon->SetSprite(sprite);

@@ -42,8 +42,8 @@ public:
     using RewardItemBuilder = std::function<Engine::Image*(Engine::GameObject* mark)>;
 
     struct Parts {
-        Engine::Image* ProgressImage = nullptr;            // drawn by its fill amount
-        Engine::GameObject* BorderContainer = nullptr;     // its children are the unit marks
+        Engine::Image* ProgressImage = nullptr;             // drawn by its fill amount
+        Engine::GameObject* BorderContainer = nullptr;      // its children are the unit marks
         Engine::GameObject* RewardPanelContainer = nullptr; // the reward panels are laid out here
         RewardItemBuilder RewardItem;
     };

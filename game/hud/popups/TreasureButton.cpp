@@ -51,8 +51,8 @@ void TreasureButton::StartShake() {
     StopShake();
     _restAngle = holder->GetTransform().LocalRotationZ();
     auto shake = [holder](float degrees) {
-        return Engine::Tween::ShakeRotation(holder, ShakeSeconds, Engine::Vector3(0, 0, degrees), ShakeVibrato,
-                                            ShakeRandomness, true);
+        return Engine::Tween::ShakeRotation(holder, ShakeSeconds, Engine::Vector3(0, 0, degrees),
+                                            ShakeVibrato, ShakeRandomness, true);
     };
     _sequence = Engine::Sequence::Create()
                     .Append(shake(-ShakeDegrees))
@@ -68,7 +68,8 @@ void TreasureButton::StopShake() {
     if (!_sequence.IsActive()) return;
     _sequence.Kill(false);
     _sequence = Engine::Sequence();
-    if (Engine::GameObject* holder = GetGameObject().Parent()) holder->GetTransform().SetLocalRotationZ(_restAngle);
+    if (Engine::GameObject* holder = GetGameObject().Parent())
+        holder->GetTransform().SetLocalRotationZ(_restAngle);
 }
 
 void TreasureButton::Button_Click() {

@@ -7,6 +7,7 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "game/hud/boosterbar/BoosterBarTemplates.h"
 #include "game/hud/popups/HudPopupTemplates.h"
+#include "game/hud/popups/ResultPopupTemplates.h"
 #include "game/hud/screens/ConnectionManager.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "game/hud/screens/PlayHUD.h"
@@ -19,6 +20,7 @@ namespace Vesk::Quillo {
 HudScene HudScene::Build(std::function<bool()> probe) {
     HudPopupTemplates::Register();
     BoosterBarTemplates::Register();
+    ResultPopupTemplates::Register();
     HudScene scene;
     scene.Canvas = Engine::UiFactory::CreateCanvas("HUD Canvas", 10);
     scene.Canvas->SetRenderMode(Engine::Canvas::RenderMode::ScreenSpaceCamera);

@@ -5,6 +5,7 @@
 #include "game/hud/boosterbar/BoosterBarTerms.h"
 #include "game/hud/popups/ChooserTerms.h"
 #include "game/hud/popups/HudTerms.h"
+#include "game/hud/popups/ResultTerms.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "tests/game/hud/HudFixture.h"
@@ -24,6 +25,7 @@ TEST_F(ScreenTerms, EveryScreenTermIsInEveryLanguage) {
     std::vector<std::string_view> keys(HudTerms::All.begin(), HudTerms::All.end());
     keys.insert(keys.end(), BoosterBarTerms::All.begin(), BoosterBarTerms::All.end());
     keys.insert(keys.end(), ChooserTerms::All.begin(), ChooserTerms::All.end());
+    keys.insert(keys.end(), ResultTerms::All.begin(), ResultTerms::All.end());
     for (std::string_view key : keys) {
         const auto* term = data.FindTerm(std::string(key));
         ASSERT_NE(term, nullptr) << key;
