@@ -3,9 +3,13 @@
 namespace Vesk::Quillo {
 
 void HUDPlayState::OnActivated(bool activated) {
-    if (activated)
-        if (IWrapper* manager = Manager()) manager->Game().Play();
     HUDPlayResumeState::OnActivated(activated);
+    if (!activated) return;
+    IWrapper* manager = Manager();
+    if (!manager) return;
+    manager->Game().Play();
+    SetCollectorToLevel();
+    if (UI::Accessory::CounterText* level = View()->Level()) level->SetValue(manager->Level().NumberOf());
 }
 
 } // namespace Vesk::Quillo

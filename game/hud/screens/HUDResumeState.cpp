@@ -4,8 +4,9 @@ namespace Vesk::Quillo {
 
 void HUDResumeState::OnActivated(bool activated) {
     HUDPlayResumeState::OnActivated(activated);
-    if (activated)
-        if (IWrapper* manager = Manager()) manager->Game().Resume();
+    if (!activated) return;
+    SetCollectorToLevel();
+    if (IWrapper* manager = Manager()) manager->Game().Resume();
 }
 
 } // namespace Vesk::Quillo

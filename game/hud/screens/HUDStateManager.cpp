@@ -4,6 +4,7 @@
 #include "game/hud/screens/HUDPauseState.h"
 #include "game/hud/screens/HUDPlayState.h"
 #include "game/hud/screens/HUDResumeState.h"
+#include "game/hud/screens/HUDTutorialState.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ constexpr std::string_view Menu = HUDMenuState::FullTypeName();
 constexpr std::string_view Pause = HUDPauseState::FullTypeName();
 constexpr std::string_view Play = HUDPlayState::FullTypeName();
 constexpr std::string_view Resume = HUDResumeState::FullTypeName();
-constexpr std::string_view Tutorial = HUDStateManager::TutorialStateName;
+constexpr std::string_view Tutorial = HUDTutorialState::FullTypeName();
+static_assert(Tutorial == HUDStateManager::TutorialStateName);
 
 constexpr std::array<Transition, 12> Transitions{{
     {HUDStateManager::Start, Tutorial},

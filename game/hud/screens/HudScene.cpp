@@ -11,6 +11,7 @@
 #include "game/hud/screens/ConnectionManager.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "game/hud/screens/PlayHUD.h"
+#include "game/hud/screens/TutorialHUD.h"
 #include "game/hud/states/HUDManager.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ HudScene HudScene::Build(std::function<bool()> probe) {
     scene.Hud = &hud->GetGameObject();
     scene.Menu = MenuHUD::Build(scene.Hud);
     scene.Play = PlayHUD::Build(scene.Hud);
+    scene.Tutorial = TutorialHUD::Build(scene.Hud);
     scene.Hud->AddComponent<HUDManager>();
 
     auto* popups = Engine::RectTransform::Create("Popups", root);

@@ -4,6 +4,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
 #include "game/hud/screens/HUDMenuState.h"
+#include "game/hud/screens/HUDTutorialState.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ template <class T> T& Live(const Engine::Ref<T>& component, T* plain) {
     return *plain;
 }
 } // namespace
+
+std::shared_ptr<IState> Wrapper::TutorialScreen(IWrapper& wrapper) {
+    return std::make_shared<HUDTutorialState>(wrapper);
+}
 
 Wrapper::Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial)
     : _gameComponent(dynamic_cast<Engine::Component*>(&game) ? Engine::Ref<IGameManager>(&game) : nullptr),

@@ -22,11 +22,12 @@ public:
     QUILLO_TYPE_NAME("Vesk.Quillo.Wrapper")
     static constexpr int StartFrames = 3;
 
-    // Makes the first screen state when the player is in the tutorial; none is built yet, so
-    // until then the menu is the first screen whatever the level.
+    // Makes the first screen state when the player is in the tutorial: the tutorial screen unless
+    // told otherwise; an empty factory makes the menu the first screen whatever the level.
     using TutorialStateFactory = std::function<std::shared_ptr<IState>(IWrapper&)>;
+    static std::shared_ptr<IState> TutorialScreen(IWrapper& wrapper);
 
-    Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial = {});
+    Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial = TutorialScreen);
 
     IHUDManager* HUD() const override { return _hud; }
     IGameManager& Game() const override;

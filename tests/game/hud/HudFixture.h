@@ -30,10 +30,14 @@ protected:
         _store.reset();
     }
 
-    // The HUD and a wrapper, run until the first screen has begun.
-    void StartHud(std::function<bool()> probe = [] { return true; }) {
+    // The HUD and a wrapper, run until the first screen has begun. The stand-in controller builds
+    // no tutorial level, so the menu comes first unless a test asks for the tutorial screen.
+    void StartHud(
+        std::function<bool()> probe = [] { return true; },
+        Vesk::Quillo::Wrapper::TutorialStateFactory tutorial = {}) {
         Scene = Vesk::Quillo::HudScene::Build(std::move(probe));
-        HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Vesk::Quillo::Wrapper>(Game, Rules);
+        HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Vesk::Quillo::Wrapper>(
+            Game, Rules, std::move(tutorial));
         RunFrames(Vesk::Quillo::Wrapper::StartFrames);
     }
 

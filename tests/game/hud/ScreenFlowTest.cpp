@@ -26,7 +26,8 @@ TEST_F(ScreenFlow, MenuStartsThreeFramesInWithEveryViewHiddenBefore) {
     Scene = HudScene::Build([] { return true; });
     EXPECT_FALSE(Scene.Menu->Visibility());
     EXPECT_FALSE(Scene.Play->Visibility());
-    HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Wrapper>(Game, Rules);
+    HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Wrapper>(
+        Game, Rules, Wrapper::TutorialStateFactory{});
     // The scene's first frame is the one it is made in; three more pass before the HUD starts.
     RunFrames(Wrapper::StartFrames - 1);
     EXPECT_EQ(HudWrapper->HUD(), nullptr);
