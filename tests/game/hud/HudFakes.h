@@ -53,9 +53,7 @@ public:
     void Resume() override { Calls.push_back("Resume"); }
     void NextLevelLoad() override { Calls.push_back("NextLevelLoad"); }
     void SkipLevel() override { Calls.push_back("SkipLevel"); }
-    std::pair<int32_t, bool> ExecuteBooster(Vesk::Quillo::BoosterType) override {
-        return {0, false};
-    }
+    std::pair<int32_t, bool> ExecuteBooster(Vesk::Quillo::BoosterType) override { return {0, false}; }
     void ReceiveDailyReward() override { Calls.push_back("ReceiveDailyReward"); }
     std::pair<Vesk::Quillo::LevelRewardType, std::optional<int32_t>> GetTreasure() override {
         return {Vesk::Quillo::LevelRewardType{}, std::nullopt};
