@@ -39,7 +39,7 @@ Engine::Image* BoardOverlay::BuildFog(Engine::GameObject* parent) {
     // Its top edge is what the states place; it reaches down past the bottom of the screen.
     rect->SetAnchors({0, 0.5f}, {1, 0.5f});
     rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 1400});
+    rect->SetSizeDelta({0, 900});
     rect->SetAnchoredPosition({0, -200});
     auto* fog = rect->GetGameObject().AddComponent<Engine::Image>();
     fog->SetSprite(Engine::UiFactory::InterfaceSprite("Fog"));

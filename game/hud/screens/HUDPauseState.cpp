@@ -37,7 +37,8 @@ void HUDPauseState::OnRestart() {
 
 void HUDPauseState::OnResume() {
     IWrapper* manager = Manager();
-    if (!manager) return;
+    if (!manager || _resuming) return;
+    _resuming = true;
     // The request holds this state until the ad has ended, however long that takes.
     auto self = Self<HUDPauseState>();
     manager->LevelRules().ShowInterstitial(std::make_shared<Advertisement::InterstitialRequest>(

@@ -1,8 +1,8 @@
 #pragma once
 // The pause screen over a paused level: Resume and Restart shown, Play hidden. Resume goes back
 // to the level after an interstitial may have played; when the level changed meanwhile (the
-// admin panel loaded another) it starts that level in a new play state instead. Restart starts
-// the level again in a new play state.
+// admin panel loaded another) it starts that level in a new play state instead; Resume pressed
+// again while its ad shows does nothing. Restart starts the level again in a new play state.
 #include "engine/core/TypeName.h"
 #include "game/hud/screens/HUDMenuPauseState.h"
 
@@ -31,6 +31,8 @@ private:
     void ResumeCompleted();
 
     int32_t _level = 0;
+    // Resume was pressed and its ad has not ended: a second press asks for no second ad.
+    bool _resuming = false;
 };
 
 } // namespace Vesk::Quillo

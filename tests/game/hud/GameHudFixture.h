@@ -8,6 +8,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "game/hud/screens/HudScene.h"
+#include "game/hud/screens/PlayHUD.h"
 #include "game/hud/screens/Wrapper.h"
 #include "game/play/controller/PlayTemplates.h"
 #include "tests/game/hud/HudFakes.h"
@@ -32,6 +33,8 @@ protected:
     StartGame(Vesk::Quillo::Wrapper::TutorialStateFactory tutorial = Vesk::Quillo::Wrapper::TutorialScreen) {
         MakeManager();
         Scene = Vesk::Quillo::HudScene::Build([] { return true; });
+        // Collected tiles fly to the play screen's counter, as in the game scene.
+        Manager->SetCollectTarget(&Scene.Play->Collector()->GetGameObject());
         HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Vesk::Quillo::Wrapper>(
             *Manager, Rules, std::move(tutorial));
         RunFrames(Vesk::Quillo::Wrapper::StartFrames);

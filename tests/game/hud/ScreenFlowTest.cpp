@@ -102,7 +102,7 @@ TEST_F(ScreenFlow, ResumeAfterTheLevelChangedWhilePausedPlaysTheNewLevel) {
     EXPECT_EQ(Game.Calls.back(), "Play");
 }
 
-TEST_F(ScreenFlow, AnAdThatEndsLateResumesOnceAndOnlyFromThePauseScreen) {
+TEST_F(ScreenFlow, ResumePressedTwiceWhileItsAdShowsAsksForOneAdAndResumesOnce) {
     StartHud();
     Rules.HoldAds = true;
     Tap(Scene.Menu->PlayButton());
@@ -110,7 +110,7 @@ TEST_F(ScreenFlow, AnAdThatEndsLateResumesOnceAndOnlyFromThePauseScreen) {
     Tap(Scene.Menu->ResumeButton());
     Tap(Scene.Menu->ResumeButton()); // pressed again while the first ad still shows
     EXPECT_TRUE(IsIn<HUDPauseState>());
-    ASSERT_EQ(Rules.Held.size(), 2u);
+    ASSERT_EQ(Rules.Held.size(), 1u) << "one ad for one resume";
 
     std::weak_ptr<IState> pause = Current()->weak_from_this();
     Rules.FinishAds();
