@@ -81,7 +81,11 @@ private:
 
 class FakeLevelPopupRules : public Vesk::Quillo::ILevelPopupRules {
 public:
-    void ShowRewardedVideo(Vesk::Advertisement::RewardRequestPtr) override {}
+    // A video pays out at once while one is ready; otherwise nothing runs, as with "No Videos".
+    void ShowRewardedVideo(Vesk::Advertisement::RewardRequestPtr reward) override {
+        Videos.push_back(reward);
+        if (VideoReady && reward && reward->Succeed()) reward->Succeed()();
+    }
     void ShowInterstitial(Vesk::Advertisement::InterstitialRequestPtr request) override {
         Tags.push_back(std::any_cast<std::string>(request->Data()));
         if (HoldAds)
@@ -101,7 +105,9 @@ public:
     }
 
     bool HoldAds = false;
+    bool VideoReady = true;
     std::vector<std::string> Tags;
+    std::vector<Vesk::Advertisement::RewardRequestPtr> Videos;
     std::vector<Vesk::Advertisement::InterstitialRequestPtr> Held;
     // The level IDs the end-of-level rules were run for; -1 for the player's current level.
     std::vector<int32_t> Completed;
