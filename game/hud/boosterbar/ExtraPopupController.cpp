@@ -1,5 +1,6 @@
 #include "game/hud/boosterbar/ExtraPopupController.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/advertisement/RewardRequest.h"
 #include "framework/ui/popups/PopupManager.h"
@@ -15,7 +16,10 @@
 namespace Vesk::Quillo {
 
 ExtraPopupController::ExtraPopupController(IWrapper& manager) : _manager(&manager) {
-    _boosterToken = manager.Game().BoosterExecuted().Add(
+    IGameManager& game = manager.Game();
+    _gameIsComponent = dynamic_cast<Engine::Component*>(&game) != nullptr;
+    if (_gameIsComponent) _gameComponent = Engine::Ref<IGameManager>(&game);
+    _boosterToken = game.BoosterExecuted().Add(
         [this](const BoosterExecutedEventArgs& args) { Manager_BoosterExecuted(args); });
 }
 
@@ -25,7 +29,9 @@ ExtraPopupController::~ExtraPopupController() {
 
 void ExtraPopupController::Destroy() {
     *_alive = false;
-    if (_manager) _manager->Game().BoosterExecuted().Remove(_boosterToken);
+    // A scene torn down may have taken the level controller first: nothing to unsubscribe from.
+    const bool gameGone = _gameIsComponent && !_gameComponent.Get();
+    if (_manager && !gameGone) _manager->Game().BoosterExecuted().Remove(_boosterToken);
     _boosterToken = 0;
     _manager = nullptr;
     ReleasePopup();

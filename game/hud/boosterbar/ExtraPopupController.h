@@ -56,6 +56,9 @@ private:
     Engine::Ref<ShopPopupView> _shopPopupView;
     std::type_index _boosterType = typeid(void);
     IWrapper* _manager = nullptr;
+    // The level controller when it is a scene component, to know it gone at a scene's teardown.
+    Engine::Ref<IGameManager> _gameComponent;
+    bool _gameIsComponent = false;
     Engine::EventToken _boosterToken = 0;
     Engine::EventToken _closedToken = 0;
     Engine::EventToken _rewardToken = 0;

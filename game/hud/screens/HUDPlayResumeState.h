@@ -11,10 +11,13 @@
 #include "framework/messaging/DailyBoosterChangeMessage.h"
 #include "framework/messaging/ISubscriber.h"
 #include "framework/messaging/PurchasedMessage.h"
+#include "game/hud/boosterbar/ExtraPopupController.h"
 #include "game/hud/screens/PlayHUD.h"
 #include "game/hud/states/State.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 namespace Vesk::Quillo {
 
@@ -30,8 +33,12 @@ public:
     void OnReceiveMessage(const BoosterUpdatedMessage& message) override;
     void OnReceiveMessage(const DailyBoosterChangeMessage& message) override;
 
+    static constexpr std::string_view NotCreatedText = " could not be created.";
+
     // Presses of Continue on this screen's game-over popups.
     int32_t ContinueCount() const { return _continueCount; }
+    // This screen's out-of-stock offer; null once the screen has ended.
+    ExtraPopupController* Controller() const { return _controller.get(); }
 
 protected:
     using State<PlayHUD>::State;
@@ -41,6 +48,8 @@ protected:
     void UnregisteredEvents() override;
 
     void SetCollectorToLevel();
+    // One button per booster class the level offers that names a button, with its stock.
+    void FillBoosterBar();
 
 private:
     void OnPauseButtonClick();
@@ -49,11 +58,17 @@ private:
     void ShowStepsLeft();
     void PlaceAroundBoard();
     void RefreshBoosterCounts();
+    void OnBoosterClick(IBoosterButton* button);
+    void ReleaseController();
 
+    std::unique_ptr<ExtraPopupController> _controller;
     int32_t _continueCount = 0;
     Engine::Tween _tweener;
 
     Engine::EventToken _pauseToken = 0;
+    Engine::EventToken _barToken = 0;
+    Engine::EventToken _offerCompletedToken = 0;
+    Engine::EventToken _offerClosedToken = 0;
     Engine::EventToken _collectedToken = 0;
     Engine::EventToken _completedToken = 0;
     Engine::EventToken _createdToken = 0;

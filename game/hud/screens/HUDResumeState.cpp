@@ -7,6 +7,8 @@ void HUDResumeState::OnActivated(bool activated) {
     if (!activated) return;
     SetCollectorToLevel();
     if (IWrapper* manager = Manager()) manager->Game().Resume();
+    // The pause screen cleared the bar.
+    FillBoosterBar();
 }
 
 } // namespace Vesk::Quillo

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/UiFactory.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/hud/boosterbar/BoosterBarTemplates.h"
 #include "game/hud/popups/HudWidgets.h"
 #include "game/hud/screens/BoardOverlay.h"
 #include "game/hud/screens/PlayTerms.h"
@@ -52,6 +53,13 @@ PlayHUD* PlayHUD::Build(Engine::GameObject* parent) {
     parts.Level = CounterPanel(view, "Level", {0.5f, 1}, {0, -110}, {340, 110}, "");
     parts.Level->SetPrefix(Localization::LocalizationManager::Terms()[PlayTerms::LevelPrefix]);
     parts.Level->Reset();
+    // The booster bar along the bottom, room for every booster a level may offer.
+    parts.BoosterButtons = BoosterBarTemplates::BuildBar(view);
+    constexpr float slots = 4;
+    parts.BoosterButtons->RectTransform()->Place(
+        {0.5f, 0}, {0, 210},
+        {slots * BoosterBarTemplates::ButtonSize + (slots - 1) * BoosterBarTemplates::ButtonSpacing,
+         BoosterBarTemplates::ButtonSize});
     parts.Pause = HudWidgets::RoundButton(view, "Pause", "IconPause", "Blue", 140);
     parts.Pause->GetComponent<Engine::RectTransform>()->Place({1, 1}, {-100, -110}, {140, 140});
     return view->AddComponent<PlayHUD>(parts);

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "framework/ui/accessory/CounterText.h"
 #include "framework/ui/widgets/UIBaseBehaviour.h"
+#include "game/hud/boosterbar/BoosterButtons.h"
 
 namespace Engine {
 class GameObject;
@@ -23,19 +24,21 @@ public:
 
     struct Parts {
         Engine::Button* Pause = nullptr;
+        Quillo::BoosterButtons* BoosterButtons = nullptr;
         UI::Accessory::CounterText* Collector = nullptr;
         UI::Accessory::CounterText* Level = nullptr;
         Engine::Text* StepText = nullptr;
         Engine::Image* Fog = nullptr;
     };
     explicit PlayHUD(const Parts& parts)
-        : _pauseButton(parts.Pause), _collector(parts.Collector), _level(parts.Level),
-          _stepText(parts.StepText), _fog(parts.Fog) {}
+        : _pauseButton(parts.Pause), _boosterButtons(parts.BoosterButtons), _collector(parts.Collector),
+          _level(parts.Level), _stepText(parts.StepText), _fog(parts.Fog) {}
 
     // The view in the game's look, as the last child of parent.
     static PlayHUD* Build(Engine::GameObject* parent);
 
     Engine::Button* PauseButton() const { return _pauseButton.Get(); }
+    Quillo::BoosterButtons* BoosterButtons() const { return _boosterButtons.Get(); }
     UI::Accessory::CounterText* Collector() const { return _collector.Get(); }
     UI::Accessory::CounterText* Level() const { return _level.Get(); }
     Engine::Text* StepText() const { return _stepText.Get(); }
@@ -43,6 +46,7 @@ public:
 
 private:
     Engine::Ref<Engine::Button> _pauseButton;
+    Engine::Ref<Quillo::BoosterButtons> _boosterButtons;
     Engine::Ref<UI::Accessory::CounterText> _collector;
     Engine::Ref<UI::Accessory::CounterText> _level;
     Engine::Ref<Engine::Text> _stepText;

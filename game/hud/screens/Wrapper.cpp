@@ -13,12 +13,11 @@ namespace Vesk::Quillo {
 namespace {
 constexpr const char* GoneText = "The wrapper's level controller or ad rules are gone.";
 
+// Whether a component was given is settled at construction: once it is gone, its pointer must
+// not be looked at again (not even to ask what it is).
 template <class T> T& Live(const Engine::Ref<T>& component, T* plain) {
-    if (dynamic_cast<Engine::Component*>(plain)) {
-        if (T* live = component.Get()) return *live;
-        throw std::logic_error(GoneText);
-    }
-    return *plain;
+    if (!component.Get() && !plain) throw std::logic_error(GoneText);
+    return component.Get() ? *component.Get() : *plain;
 }
 } // namespace
 
@@ -28,10 +27,11 @@ std::shared_ptr<IState> Wrapper::TutorialScreen(IWrapper& wrapper) {
 
 Wrapper::Wrapper(IGameManager& game, ILevelPopupRules& levelRules, TutorialStateFactory tutorial)
     : _gameComponent(dynamic_cast<Engine::Component*>(&game) ? Engine::Ref<IGameManager>(&game) : nullptr),
-      _game(&game), _rulesComponent(dynamic_cast<Engine::Component*>(&levelRules)
-                                        ? Engine::Ref<ILevelPopupRules>(&levelRules)
-                                        : nullptr),
-      _levelRules(&levelRules), _tutorial(std::move(tutorial)) {}
+      _game(_gameComponent.Get() ? nullptr : &game),
+      _rulesComponent(dynamic_cast<Engine::Component*>(&levelRules)
+                          ? Engine::Ref<ILevelPopupRules>(&levelRules)
+                          : nullptr),
+      _levelRules(_rulesComponent.Get() ? nullptr : &levelRules), _tutorial(std::move(tutorial)) {}
 
 IGameManager& Wrapper::Game() const {
     return Live(_gameComponent, _game);

@@ -41,6 +41,7 @@ protected:
 private:
     Engine::Routine StartHud();
 
+    // A scene component is held weakly; anything else (tests' stand-ins) plainly.
     Engine::Ref<IGameManager> _gameComponent;
     IGameManager* _game;
     Engine::Ref<ILevelPopupRules> _rulesComponent;

@@ -91,3 +91,21 @@ TEST_F(WrapperStart, RecordsAreReadAfreshOnEveryCall) {
 }
 
 } // namespace
+
+namespace {
+
+// A level controller that is a scene component, as the game's is.
+class ComponentGame : public Engine::Component, public Testing::FakeGameManager {};
+
+TEST_F(WrapperStart, ALevelControllerGoneWithItsObjectIsReportedNotRead) {
+    auto* game = Engine::GameObject::Create("Game")->AddComponent<ComponentGame>();
+    auto* wrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Wrapper>(
+        *game, Rules, Wrapper::TutorialStateFactory{});
+    EXPECT_EQ(&wrapper->Game(), game);
+    Engine::DestroyImmediate(&game->GetGameObject());
+    // Its memory is gone: the wrapper knows from its weak handle alone.
+    EXPECT_THROW(wrapper->Game(), std::logic_error);
+    EXPECT_EQ(&wrapper->LevelRules(), &Rules) << "plain rules stay";
+}
+
+} // namespace
