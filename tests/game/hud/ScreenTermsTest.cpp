@@ -8,6 +8,7 @@
 #include "game/hud/popups/ResultTerms.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
+#include "game/hud/screens/PlayTerms.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST_F(ScreenTerms, EveryScreenTermIsInEveryLanguage) {
     keys.insert(keys.end(), BoosterBarTerms::All.begin(), BoosterBarTerms::All.end());
     keys.insert(keys.end(), ChooserTerms::All.begin(), ChooserTerms::All.end());
     keys.insert(keys.end(), ResultTerms::All.begin(), ResultTerms::All.end());
+    keys.insert(keys.end(), PlayTerms::All.begin(), PlayTerms::All.end());
     for (std::string_view key : keys) {
         const auto* term = data.FindTerm(std::string(key));
         ASSERT_NE(term, nullptr) << key;
