@@ -89,8 +89,8 @@ void HUDPlayResumeState::RegisteredEvents() {
     IGameManager& game = manager->Game();
     _collectedToken =
         game.Collected().Add(Guarded(std::function<void(int32_t)>([this](int32_t n) { OnCollected(n); })));
-    _completedToken = game.LevelCompleted().Add(
-        Guarded(std::function<void(const LevelCompletedEventArgs&)>([](const LevelCompletedEventArgs&) {})));
+    _completedToken = game.LevelCompleted().Add(Guarded(std::function<void(const LevelCompletedEventArgs&)>(
+        [this](const LevelCompletedEventArgs& args) { OnLevelCompleted(args); })));
     _createdToken = game.LevelCreated().Add(Guarded(std::function<void()>([this] { OnLevelCreated(); })));
     _stepToken = game.StepCompleted().Add(Guarded(std::function<void(const StepCompletedEventArgs&)>(
         [this](const StepCompletedEventArgs&) { ShowStepsLeft(); })));
@@ -111,6 +111,10 @@ void HUDPlayResumeState::UnregisteredEvents() {
         game.Matched().Remove(_matchedToken);
     }
     _collectedToken = _completedToken = _createdToken = _stepToken = _matchedToken = 0;
+    // The popups stay on the stack (the flow that ends this screen closes its own); this screen
+    // only stops answering them.
+    ReleaseSuccessPopup();
+    ReleaseGameOverPopup();
     ReleaseController();
 }
 

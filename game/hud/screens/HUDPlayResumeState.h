@@ -12,12 +12,18 @@
 #include "framework/messaging/ISubscriber.h"
 #include "framework/messaging/PurchasedMessage.h"
 #include "game/hud/boosterbar/ExtraPopupController.h"
+#include "game/hud/popups/EarnItemPopupView.h"
+#include "game/hud/popups/GameOverPopupView.h"
+#include "game/hud/popups/SuccessPopupView.h"
+#include "game/hud/popups/UnlockedAssetPopupView.h"
 #include "game/hud/screens/PlayHUD.h"
 #include "game/hud/states/State.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Vesk::Quillo {
 
@@ -34,11 +40,20 @@ public:
     void OnReceiveMessage(const DailyBoosterChangeMessage& message) override;
 
     static constexpr std::string_view NotCreatedText = " could not be created.";
+    static constexpr std::string_view SuccessReplayAdTag = "int_success_restart_ad";
+    static constexpr std::string_view GameOverReplayAdTag = "int_gameover_restart_ad";
+    // After the success popup's bar has filled, the end-of-level rules wait this long.
+    static constexpr float LevelRulesDelay = 0.2f;
 
     // Presses of Continue on this screen's game-over popups.
     int32_t ContinueCount() const { return _continueCount; }
     // This screen's out-of-stock offer; null once the screen has ended.
     ExtraPopupController* Controller() const { return _controller.get(); }
+    // The level-end popups this screen has open; null when none.
+    SuccessPopupView* SuccessPopup() const { return _successPopup.Get(); }
+    UnlockedAssetPopupView* UnlockedPopup() const { return _unlockedPopupView.Get(); }
+    EarnItemPopupView* TreasurePopup() const { return _treasurePopup.Get(); }
+    GameOverPopupView* GameOverPopup() const { return _gameOverPopup.Get(); }
 
 protected:
     using State<PlayHUD>::State;
@@ -61,9 +76,53 @@ private:
     void OnBoosterClick(IBoosterButton* button);
     void ReleaseController();
 
+    // The level's end and its popups.
+    void OnLevelCompleted(const LevelCompletedEventArgs& args);
+    void CreateResultPopup(const LevelCompletedEventArgs& args);
+    void ShowSuccessPopup(const LevelCompletedEventArgs& args);
+    void ShowGameOverPopup();
+    // The picture-set chooser, closable by a tap outside; closed runs when it closes.
+    void ShowChooser(std::function<void()> closed);
+    void OnSuccessProgressCompleted();
+    void OnTreasure();
+    void OnContinue();
+    void OnContinueRewarded();
+    void OnSkip();
+    void OnNext();
+    void OnReplay(std::string_view tag);
+    void ReplayCompleted();
+    bool IsCurrent() const;
+    void ReleaseSuccessPopup();
+    void ReleaseGameOverPopup();
+    void ReleaseUnlockedPopup();
+    void ReleaseTreasurePopup();
+
+    // A popup's button presses and Closed, taken back together when it is released.
+    struct PopupWiring {
+        std::vector<std::pair<Engine::Ref<Engine::Button>, Engine::EventToken>> Buttons;
+        Engine::EventToken Closed = 0;
+        void Wire(Engine::Button* button, std::function<void()> handler);
+        void Unwire(UI::PopupView* popup);
+    };
+
     std::unique_ptr<ExtraPopupController> _controller;
+    Engine::Ref<SuccessPopupView> _successPopup;
+    Engine::Ref<UnlockedAssetPopupView> _unlockedPopupView;
+    Engine::Ref<EarnItemPopupView> _treasurePopup;
+    Engine::Ref<GameOverPopupView> _gameOverPopup;
     int32_t _continueCount = 0;
     Engine::Tween _tweener;
+    // Replay was pressed and its ad has not ended: further presses ask for no second ad.
+    bool _replaying = false;
+
+    PopupWiring _successWiring;
+    PopupWiring _gameOverWiring;
+    PopupWiring _unlockedWiring;
+    PopupWiring _treasureWiring;
+    Engine::EventToken _progressToken = 0;
+    Engine::EventToken _treasureButtonToken = 0;
+    Engine::EventToken _skipToken = 0;
+    Engine::EventToken _continueToken = 0;
 
     Engine::EventToken _pauseToken = 0;
     Engine::EventToken _barToken = 0;

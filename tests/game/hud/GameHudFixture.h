@@ -92,7 +92,7 @@ protected:
 
     Vesk::UI::IPopupView* TopPopup() const {
         const auto& popups = Scene.Popups->GetPopups();
-        return popups.empty() ? nullptr : popups.back();
+        return popups.empty() ? nullptr : popups.front(); // the stack lists its top first
     }
 
     FakeLevelPopupRules Rules;
