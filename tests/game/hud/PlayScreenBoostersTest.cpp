@@ -25,7 +25,7 @@ class PlayScreenBoosters : public Testing::GameHudFixture {
 protected:
     void SetUp() override {
         GameHudFixture::SetUp();
-        Install({.ID = 7, .Steps = 12});
+        Install({.ID = 7, .Steps = 12, .Rewards = std::nullopt});
         PlayerData::Level().Data()->Boosters =
             std::vector<BoosterType>{BoosterType::Shuffle, BoosterType::Hammer, BoosterType::RemoveSameItems,
                                      BoosterType::ChangeImages};

@@ -29,7 +29,7 @@ protected:
                  .Rewards = std::vector<LevelRewardType>{LevelRewardType::Key, LevelRewardType::Hammer}});
     }
     // A tall start that the first moves without a match lose.
-    static void InstallLoss() { Install({.ID = 7, .Steps = 20, .MandatoryHeight = 4}); }
+    static void InstallLoss() { Install({.ID = 7, .Steps = 20, .MandatoryHeight = 4, .Rewards = std::nullopt}); }
 
     void PlayFromTheMenu() {
         StartGame();

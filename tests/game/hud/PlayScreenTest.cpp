@@ -17,7 +17,7 @@ class PlayScreen : public Testing::GameHudFixture {
 protected:
     void SetUp() override {
         GameHudFixture::SetUp();
-        Install({.ID = 7, .Steps = 12});
+        Install({.ID = 7, .Steps = 12, .Rewards = std::nullopt});
     }
 
     void PlayFromTheMenu() {
