@@ -11,6 +11,11 @@
 
 namespace Vesk::Quillo {
 
+namespace {
+// The fog sprite's colour where it is densest, at its lower edge.
+constexpr Engine::Color FogColor(0.09f, 0.15f, 0.29f, 0.92f);
+} // namespace
+
 std::string BoardOverlay::StepsLeftText(int32_t stepsLeft) {
     return stepsLeft <= 0 ? std::string() : "+" + std::to_string(stepsLeft);
 }
@@ -44,6 +49,15 @@ Engine::Image* BoardOverlay::BuildFog(Engine::GameObject* parent) {
     auto* fog = rect->GetGameObject().AddComponent<Engine::Image>();
     fog->SetSprite(Engine::UiFactory::InterfaceSprite("Fog"));
     fog->SetRaycastTarget(false);
+    // Below the band the fog goes on at its densest, so no edge shows on a tall screen.
+    auto* base = Engine::RectTransform::Create("FogBase", &rect->GetGameObject());
+    base->SetAnchors({0, 0}, {1, 0});
+    base->SetPivot({0.5f, 1});
+    base->SetSizeDelta({0, 2000});
+    base->SetAnchoredPosition({0, 1});
+    auto* dense = base->GetGameObject().AddComponent<Engine::Image>();
+    dense->SetColor(FogColor);
+    dense->SetRaycastTarget(false);
     return fog;
 }
 

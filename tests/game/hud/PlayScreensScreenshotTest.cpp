@@ -1,6 +1,8 @@
 // The play and tutorial screens over real levels drawn headless as the player sees them, saved
-// for a look: <build>/test-screenshots/PlayScreen.png and TutorialScreen.png.
+// for a look: <build>/test-screenshots/PlayScreen.png, TutorialScreen.png and, for a won level's
+// end over the play screen, PlayScreenWon.png.
 #include "engine/ui/widgets/Text.h"
+#include "game/hud/popups/SuccessPopupView.h"
 #include "game/hud/screens/HUDPlayState.h"
 #include "game/hud/screens/HUDTutorialState.h"
 #include "game/hud/screens/MenuHUD.h"
@@ -41,6 +43,19 @@ TEST_F(PlayScreensScreenshot, PlayScreen) {
     SaveScreenshot("PlayScreen");
     ExpectTextsFit(Scene.Play->GetGameObject());
     EXPECT_FALSE(Scene.Play->StepText()->GetText().empty());
+}
+
+TEST_F(PlayScreensScreenshot, WonLevel) {
+    Install({.ID = 7,
+             .Steps = 4,
+             .Rewards = std::vector<LevelRewardType>{LevelRewardType::Key, LevelRewardType::Hammer}});
+    StartGame();
+    Tap(Scene.Menu->PlayButton());
+    SettleLevel();
+    ASSERT_TRUE(PlayUntilTheEnd());
+    RunSeconds(2); // the bar fills, Replay and Next pop in
+    SaveScreenshot("PlayScreenWon");
+    ASSERT_NE(dynamic_cast<SuccessPopupView*>(TopPopup()), nullptr);
 }
 
 TEST_F(PlayScreensScreenshot, TutorialScreen) {
