@@ -43,6 +43,9 @@ TEST_F(PlayScreen, PlayBuildsTheLevelAndShowsItsNumberAndStepsLeft) {
     EXPECT_EQ(Scene.Play->Level()->DisplayedValue(), 7) << "the level number counts up to its ID";
     EXPECT_EQ(Scene.Play->StepText()->GetText(), StepsLeft());
     EXPECT_EQ(Scene.Play->Collector()->Value(), 0);
+    // This level offers no booster: the bar stays empty.
+    EXPECT_TRUE(Manager->Boosters().empty());
+    EXPECT_EQ(Scene.Play->BoosterButtons()->GetGameObject().ChildCount(), 0u);
 }
 
 TEST_F(PlayScreen, PauseShowsThePauseScreenAndResumeGoesOnWithTheSameLevel) {
