@@ -42,9 +42,13 @@ protected:
     }
 
     // The level of the setup with the board given row by row and the boosters it offers.
+    // With a definition, that one (a packaged level) is played instead of the setup's.
     static void InstallBoard(const std::vector<std::string>& board, std::vector<BoosterType> boosters = {},
-                             LevelSetup setup = {}) {
-        Install(setup);
+                             LevelSetup setup = {}, std::unique_ptr<LevelData> definition = nullptr) {
+        if (definition)
+            PlayerData::CreateLevel(std::move(definition));
+        else
+            Install(setup);
         PlayerData::Level().Data()->Boosters = std::move(boosters);
         std::vector<Engine::Json>& saved = PlayerData::Level().Layout().Items;
         saved.clear();
