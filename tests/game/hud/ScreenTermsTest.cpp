@@ -9,6 +9,7 @@
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "game/hud/screens/PlayTerms.h"
+#include "game/hud/tips/TipTerms.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ TEST_F(ScreenTerms, EveryScreenTermIsInEveryLanguage) {
     keys.insert(keys.end(), ChooserTerms::All.begin(), ChooserTerms::All.end());
     keys.insert(keys.end(), ResultTerms::All.begin(), ResultTerms::All.end());
     keys.insert(keys.end(), PlayTerms::All.begin(), PlayTerms::All.end());
+    keys.insert(keys.end(), TipTerms::All.begin(), TipTerms::All.end());
     for (std::string_view key : keys) {
         const auto* term = data.FindTerm(std::string(key));
         ASSERT_NE(term, nullptr) << key;
