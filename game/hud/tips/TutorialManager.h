@@ -8,6 +8,16 @@
 // A queued tip stays queued into the next level; the one running is dropped when a level
 // completes. A tip with a condition that does not hold when its turn comes stays the running one
 // without being shown, which holds the others back until the level completes.
+//
+// In the game scene (the boot's assembly): register the templates once, build the HUD, make the
+// level controller, then give the manager the controller on an object of the scene:
+//
+//   TipTemplates::Register();                      // the overlays and the booster glow
+//   HudScene hud = HudScene::Build();              // the tips speak on the play view's canvas
+//   ...GameManager* manager = ...;
+//   Engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>(manager);
+//
+// It must exist before the first level is created, as it learns of levels only from then on.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
