@@ -14,6 +14,11 @@
 #include "game/board/kinds/VaultItem.h"
 #include "game/board/kinds/WideItem.h"
 #include "game/board/kinds/WoodenItem.h"
+#include "game/hud/boosterbar/ChangeImagesBoosterButton.h"
+#include "game/hud/boosterbar/HammerBoosterButton.h"
+#include "game/hud/boosterbar/RemoveSameItemsBoosterButton.h"
+#include "game/hud/boosterbar/ShuffleBoosterButton.h"
+#include "game/hud/tips/BoosterTutorialAttribute.h"
 #include "game/hud/tips/ItemTutorialAttribute.h"
 #include "game/hud/tips/WarningTutorialAttribute.h"
 #include "game/play/WarningCell.h"
@@ -62,6 +67,31 @@ const std::array<Carrier<Item>, 12>& ItemTable() {
     return table;
 }
 
+// A booster's tip records its button class and looks for that button on the screen.
+struct BoosterCarrier {
+    std::type_index Booster;
+    Make Create;
+};
+
+template <class Booster, class Button, const std::string_view& Term> BoosterCarrier BoosterTip() {
+    return {std::type_index(typeid(Booster)), []() -> std::unique_ptr<TutorialAttribute> {
+                return std::make_unique<BoosterTutorialAttribute>(
+                    Button::ShortTypeName(), Term,
+                    []() -> BoosterButton<void>* { return Engine::World::FindObjectOfType<Button>(); });
+            }};
+}
+
+// The top-rows booster has no button and no tip.
+const std::array<BoosterCarrier, 4>& BoosterTable() {
+    static const std::array<BoosterCarrier, 4> table{
+        BoosterTip<ShuffleBooster, ShuffleBoosterButton, Keys::ShuffleTutorial>(),
+        BoosterTip<HammerBooster, HammerBoosterButton, Keys::HammerTutorial>(),
+        BoosterTip<RemoveSameItemsBooster, RemoveSameItemsBoosterButton, Keys::RemoveSameItemsTutorial>(),
+        BoosterTip<ChangeImagesBooster, ChangeImagesBoosterButton, Keys::ChangeImagesTutorial>(),
+    };
+    return table;
+}
+
 // The descriptors made so far in this run, by the class looked up (null: it carries none).
 struct Made {
     std::unordered_map<std::type_index, std::unique_ptr<TutorialAttribute>> ByClass;
@@ -101,7 +131,11 @@ TutorialAttribute* TutorialAttributes::Of(const WarningGridLayout& grid) {
 }
 
 TutorialAttribute* TutorialAttributes::OfBooster(std::type_index booster) {
-    return Lookup(booster, []() -> std::unique_ptr<TutorialAttribute> { return nullptr; });
+    return Lookup(booster, [booster]() -> std::unique_ptr<TutorialAttribute> {
+        for (const BoosterCarrier& carrier : BoosterTable())
+            if (carrier.Booster == booster) return carrier.Create();
+        return nullptr;
+    });
 }
 
 void TutorialAttributes::ResetForTests() {

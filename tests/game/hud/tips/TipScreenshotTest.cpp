@@ -1,9 +1,11 @@
 // The tips drawn headless over the packaged level 1 as a new player meets it, saved for a look:
 // <build>/test-screenshots/TipTileBlocks.png (the tile-block tip over the level's first board) and
-// TipWarningLights.png (the warning tip over a board stacked up to the lights). The explained
-// tiles or lights stand out of the veil over the rest of the board.
+// TipWarningLights.png (the warning tip over a board stacked up to the lights) and TipBooster.png
+// (the first booster tip over the booster bar). The explained tiles, lights or button stand out
+// of the veil over the rest of the board.
 #include "engine/render/Display.h"
 #include "game/data/progress/LevelManager.h"
+#include "game/hud/tips/BoosterTutorialAttribute.h"
 #include "game/hud/tips/ItemTutorialAttribute.h"
 #include "game/hud/tips/WarningTutorialAttribute.h"
 #include "game/play/WarningCell.h"
@@ -85,6 +87,25 @@ TEST_F(TipScreenshot, TheWarningTipOverABoardStackedToTheLights) {
     for (const auto& [cell, light] : Lights->Cells())
         EXPECT_EQ(WarningTutorialAttribute::CellOrder(*light.Get()), WarningCell::LampOrder);
     EXPECT_TRUE(Recorded("WarningCell"));
+}
+
+TEST_F(TipScreenshot, TheFirstBoosterTipOverLevelOne) {
+    Record({});
+    BuildScene();
+    StartLevel();
+    RunSeconds(1.2f - 2.f / 60); // the glow at its brightest again after its first fade
+    const auto* tip = dynamic_cast<const BoosterTutorialAttribute*>(Tips->Current());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->Glow(), nullptr);
+    SaveScreenshot("TipBooster");
+    // The glow's ring shows around the lifted button, over the veil.
+    const Engine::Rect button = tip->Button()->RectTransform()->WorldRect();
+    int brightest = 0;
+    for (float below = 0; below < 0.3f; below += 0.01f)
+        brightest = std::max(
+            brightest,
+            static_cast<int>(Pixel({button.x + button.width * 0.5f, button.y - button.height * below, 0}).g));
+    EXPECT_GT(brightest, 150);
 }
 
 } // namespace

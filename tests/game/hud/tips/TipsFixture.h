@@ -11,6 +11,8 @@
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/timers/TimerManager.h"
 #include "game/board/records/ItemDataJsonConverter.h"
+#include "game/hud/boosterbar/BoosterBarTemplates.h"
+#include "game/hud/boosterbar/BoosterButtons.h"
 #include "game/hud/screens/HudScene.h"
 #include "game/hud/screens/PlayHUD.h"
 #include "game/hud/tips/TipTemplates.h"
@@ -18,6 +20,7 @@
 #include "game/hud/tips/TutorialManager.h"
 #include "game/hud/tips/TutorialOverlay.h"
 #include "game/hud/tips/TutorialPrefsData.h"
+#include "game/play/boosters/BoosterClassAttributes.h"
 #include "tests/game/play/GameManagerFixture.h"
 
 #include <algorithm>
@@ -37,6 +40,7 @@ protected:
     }
     void TearDown() override {
         Tips = nullptr;
+        Bar = nullptr;
         Vesk::TimerManager::SetPaused(false);
         GameManagerFixture::TearDown();
     }
@@ -75,6 +79,24 @@ protected:
         MakeManager();
         Tips = Engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>(Manager);
         Tips->Executed.Add([this](const std::string& type) { Ended.push_back(type); });
+        // The booster bar at the bottom of the play view, filled for each level as the play
+        // screen fills it.
+        Bar = BoosterBarTemplates::BuildBar(&Hud.Play->GetGameObject());
+        Bar->RectTransform()->Place(
+            {0.5f, 0}, {0, 200},
+            {4 * BoosterBarTemplates::ButtonSize + 3 * BoosterBarTemplates::ButtonSpacing,
+             BoosterBarTemplates::ButtonSize});
+        Manager->LevelCreated().Add([this] { FillBar(); });
+    }
+
+    void FillBar() {
+        Bar->Clear();
+        for (const std::type_index& booster : Manager->Boosters()) {
+            const auto* button = GetBoosterAttribute<BoosterButtonAttribute>(booster);
+            if (!button) continue;
+            if (auto* made = Engine::Templates::Instantiate<BoosterButton<>>(std::string(button->Type)))
+                Bar->Add(made);
+        }
     }
 
     // Plays the level and runs until its board first takes input (the tips then run).
@@ -86,6 +108,7 @@ protected:
     // A fresh start of the program: a new world over the same store, everything made again.
     void RestartProgram() {
         Tips = nullptr;
+        Bar = nullptr;
         Manager = nullptr;
         Mode = nullptr;
         Board = nullptr;
@@ -157,7 +180,18 @@ protected:
 
     Item* TileAt(int32_t x, int32_t y) const { return Board->FindItem(x, y); }
 
+    // A press and a release on a widget's centre, a frame each.
+    void TapWidget(Engine::Component* widget) {
+        const Engine::Rect r = widget->GetComponent<Engine::RectTransform>()->WorldRect();
+        const Engine::Vector3 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+        Engine::Input::InjectPointerDownAtWorld(centre);
+        RunFrames(1);
+        Engine::Input::InjectPointerUpAtWorld(centre);
+        RunFrames(1);
+    }
+
     HudScene Hud;
+    BoosterButtons* Bar = nullptr;
     TutorialManager* Tips = nullptr;
     std::vector<std::string> Ended;
 
