@@ -63,6 +63,13 @@ TEST_F(TutorialManagerTest, TheTileBlockTipLiftsItsBlockAndATapPutsItBackAndReco
     const float middle = (left->GetTransform().Position().x + right->GetTransform().Position().x) * 0.5f;
     EXPECT_NEAR(Bubble()->Arrow()->GetTransform().Position().x, middle, 1e-3f);
     EXPECT_FALSE(Recorded("DefaultItem"));
+    // The overlay takes the pointer: the board cannot be played under it (and while the bubble
+    // opens, a drag does not close it either).
+    const std::string before = Picture();
+    Drag(Vesk::Coord(2, 5), 1);
+    RunFrames(2);
+    EXPECT_EQ(Picture(), before);
+    ASSERT_EQ(CurrentType(), "DefaultItem");
 
     DismissBubble();
     EXPECT_EQ(Tips->Current(), nullptr);

@@ -10,6 +10,7 @@
 #include "game/hud/tips/ItemTutorialOverlay.h"
 #include "game/hud/tips/TimerTutorialGlow.h"
 #include "game/hud/tips/TipTemplates.h"
+#include "game/hud/tips/TutorialTileGlow.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,19 @@ TEST_F(TutorialOverlayTest, ATimerGlowStartsUnseenAndGoesAfterItsFlash) {
     EXPECT_NEAR(timer->GetMaterial().GetColor().a, 1, 0.05f);
     RunSeconds(3.6f - TimerTutorialGlow::FlashSeconds + 0.1f);
     EXPECT_FALSE(held);
+}
+
+TEST_F(TutorialOverlayTest, ATileGlowPulsesFromItsCreationUntilStopped) {
+    auto* root = Engine::GameObject::Create("TileGlow");
+    auto* renderer = root->AddComponent<Engine::SpriteRenderer>(SolidSprite(Engine::Color::White()));
+    auto* glow = root->AddComponent<TutorialTileGlow>();
+    EXPECT_TRUE(glow->IsPulsing());
+    RunSeconds(TutorialTileGlow::PulseSeconds);
+    EXPECT_NEAR(renderer->GetColor().a, 0, 0.05f);
+    RunSeconds(TutorialTileGlow::PulseSeconds);
+    EXPECT_NEAR(renderer->GetColor().a, 1, 0.05f);
+    glow->Stop();
+    EXPECT_FALSE(glow->IsPulsing());
 }
 
 } // namespace
