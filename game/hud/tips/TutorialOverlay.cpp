@@ -17,7 +17,14 @@ TutorialOverlay::TutorialOverlay(const Parts& parts)
 void TutorialOverlay::OnCreated() {
     BaseBehaviour::OnCreated();
     _button = GetComponent<Engine::Button>();
-    if (Engine::RectTransform* popup = _popup.Get()) popup->GetTransform().SetLocalScale(ClosedScale);
+    if (Engine::RectTransform* popup = _popup.Get()) {
+        popup->GetTransform().SetLocalScale(ClosedScale);
+        _bubbleY = popup->AnchoredPosition().y;
+    }
+    if (Engine::GameObject* arrow = _arrow.Get()) {
+        if (auto* rect = arrow->GetComponent<Engine::RectTransform>()) _arrowY = rect->AnchoredPosition().y;
+        _arrowAngle = arrow->GetTransform().LocalRotationZ();
+    }
     AudioService().Play(Engine::ToUnderlying(AudioType::Notify));
 }
 
@@ -39,8 +46,33 @@ void TutorialOverlay::UpdateView(Engine::Vector3 position) {
         const Engine::Vector3 at = pivot->GetTransform().Position();
         pivot->GetTransform().SetPosition(Engine::Vector3(at.x, position.y, at.z));
     }
+    PlaceSide();
     SetPivotX(position);
     Open();
+}
+
+void TutorialOverlay::PlaceSide() {
+    Engine::RectTransform* popup = _popup.Get();
+    Engine::GameObject* pivot = _pivot.Get();
+    auto* pivotRect = pivot ? pivot->GetComponent<Engine::RectTransform>() : nullptr;
+    Engine::RectTransform* screen = pivotRect ? pivotRect->ParentRect() : nullptr;
+    if (!popup || !screen) return;
+    // In the overlay's own units: the target's height from the middle of the screen and how far
+    // the bubble reaches from it on the template's side.
+    const float half = screen->Size().y * 0.5f;
+    const float target = pivotRect->AnchoredPosition().y;
+    const bool above = _pivotY < 0.5f;
+    const float reach = std::fabs(_bubbleY) + popup->Size().y;
+    const bool fits = above ? target + reach <= half : target - reach >= -half;
+    const bool otherFits = above ? target - reach >= -half : target + reach <= half;
+    _flipped = !fits && otherFits;
+    const float side = _flipped ? -1.f : 1.f;
+    popup->SetAnchoredPosition({popup->AnchoredPosition().x, _bubbleY * side});
+    if (Engine::GameObject* arrow = _arrow.Get()) {
+        if (auto* rect = arrow->GetComponent<Engine::RectTransform>())
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, _arrowY * side});
+        arrow->GetTransform().SetLocalRotationZ(_flipped ? _arrowAngle + 180 : _arrowAngle);
+    }
 }
 
 void TutorialOverlay::SetPivotX(Engine::Vector3 position) {
@@ -54,7 +86,7 @@ void TutorialOverlay::SetPivotX(Engine::Vector3 position) {
     const float right = width * (popup->AnchorMax().x - 0.5f);
     const float span = std::fabs(left) + std::fabs(right);
     const float x = span > 0 ? std::fabs(-left - position.x) / span : 0.5f;
-    popup->SetPivot({x, _pivotY});
+    popup->SetPivot({x, _flipped ? 1 - _pivotY : _pivotY});
 }
 
 void TutorialOverlay::Open() {

@@ -3,6 +3,9 @@
 // bubble that springs open with an elastic ease, a text and an arrow pointing at the explained
 // thing. The tap target raises Click only once the bubble has opened (0.7 s) and only when the
 // template lets a tap outside the bubble close it.
+//
+// The template puts the bubble on one side of its target (above or below); when that side has no
+// room left on the screen, the bubble and its arrow go to the other side instead.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
@@ -45,6 +48,8 @@ public:
     Engine::Button* TapTarget() const { return _button.Get(); }
     // Whether a tap raises Click now.
     bool TakesTap() const { return _tapToken != 0; }
+    // Whether the bubble stands on the other side of its target than the template put it.
+    bool IsFlipped() const { return _flipped; }
 
 protected:
     void OnCreated() override;
@@ -53,6 +58,8 @@ protected:
 private:
     void Open();
     void KillTweens();
+    // Puts the bubble on the template's side of the pivot, or on the other when it would not fit.
+    void PlaceSide();
 
     Engine::Event<> _click;
     Engine::Ref<Engine::Text> _text;
@@ -65,6 +72,11 @@ private:
     Engine::Tween _xTween;
     Engine::Tween _yTween;
     Engine::EventToken _tapToken = 0;
+    // The template's placement of the bubble and the arrow around the pivot.
+    float _bubbleY = 0;
+    float _arrowY = 0;
+    float _arrowAngle = 0;
+    bool _flipped = false;
 };
 
 } // namespace Vesk::Quillo

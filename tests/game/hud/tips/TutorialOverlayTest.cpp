@@ -5,6 +5,8 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/TermKeys.h"
 #include "game/hud/tips/BoosterTutorialGlow.h"
 #include "game/hud/tips/EmptyTutorialOverlay.h"
 #include "game/hud/tips/ItemTutorialOverlay.h"
@@ -105,6 +107,29 @@ TEST_F(TutorialOverlayTest, TheBubbleGrowsFromTheTargetsXBetweenItsAnchors) {
     EXPECT_NEAR(popup->WorldRect().width, before.width, 1e-3f);
     EXPECT_NEAR(overlay->Arrow()->GetTransform().Position().x, 1.f, 1e-4f);
     EXPECT_NEAR(popup->GetTransform().Position().x, 1.f, 1e-4f) << "the pivot is at the target's x";
+}
+
+TEST_F(TutorialOverlayTest, ABubbleWithNoRoomOnItsSideGoesToTheOtherSideOfItsTarget) {
+    const float top = MainCamera().OrthographicSize();
+    struct Case {
+        float TargetY;
+        bool Flipped;
+    };
+    for (const Case c : {Case{0, false}, Case{top - 0.4f, true}}) {
+        auto* overlay = Open<ItemTutorialOverlay>({0.5f, c.TargetY, 0});
+        overlay->SetText(
+            Vesk::Localization::LocalizationManager::Terms()[Vesk::Localization::TermKeys::IntroduceStone]);
+        RunSeconds(1);
+        TutorialOverlay* bubble = overlay->Inner();
+        if (c.Flipped) SaveScreenshot("TipBubbleFlipped"); // for a look: the arrow points up at the target
+        EXPECT_EQ(bubble->IsFlipped(), c.Flipped) << c.TargetY;
+        const Engine::Rect rect = bubble->Popup()->WorldRect();
+        EXPECT_LE(rect.y + rect.height, top + 1e-3f) << "the bubble stays on the screen";
+        const float arrowY = bubble->Arrow()->GetTransform().Position().y;
+        EXPECT_EQ(arrowY < c.TargetY, c.Flipped) << "the arrow stands between the bubble and the target";
+        EXPECT_EQ(rect.y + rect.height * 0.5f < c.TargetY, c.Flipped);
+        Engine::DestroyImmediate(&overlay->GetGameObject());
+    }
 }
 
 TEST_F(TutorialOverlayTest, ABoosterGlowFadesInAndOutThreeTimesAndGoesAfter3Point6Seconds) {
