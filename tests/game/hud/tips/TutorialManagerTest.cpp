@@ -76,6 +76,8 @@ TEST_F(TutorialManagerTest, TheTileBlockTipLiftsItsBlockAndATapPutsItBackAndReco
     EXPECT_EQ(left->Order(), other->Order());
     EXPECT_TRUE(Recorded("DefaultItem"));
     EXPECT_EQ(Ended, std::vector<std::string>{"DefaultItem"});
+    EXPECT_EQ(Vesk::Serialization::JsonPrefs::Storage().Read("VeskQuilloTutorialPrefsData"),
+              R"({"Names":["DefaultItem"]})");
 }
 
 // A two-tile plain block and a stone in the bottom row.
