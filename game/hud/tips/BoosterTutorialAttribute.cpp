@@ -38,13 +38,18 @@ void BoosterTutorialAttribute::OnExecute(const TipTarget&) {
     _watch = watch;
     _goneToken = watch->Gone.Add([this] { Button_Gone(); });
 
-    if (auto* glow = Engine::Templates::Instantiate<BoosterTutorialGlow>(std::string(GlowTemplate))) {
+    // The glow stands on the button's canvas (over the play screen's fog), so its size is the
+    // button's height measured in that canvas's space.
+    Engine::GameObject* canvasRoot = &top.Owner();
+    if (auto* glow =
+            Engine::Templates::Instantiate<BoosterTutorialGlow>(std::string(GlowTemplate), canvasRoot)) {
         float height = 1;
         if (auto* rect = button->GetComponent<Engine::RectTransform>()) {
             const auto corners = rect->GetWorldCorners();
-            height = std::fabs(corners[0].y - corners[1].y);
+            const float unit = std::fabs(canvasRoot->GetTransform().LossyScale().y);
+            height = std::fabs(corners[0].y - corners[1].y) / (unit > 0 ? unit : 1.f);
         }
-        glow->GetTransform().SetLocalScale(Engine::Vector3(height, height, height));
+        glow->GetTransform().SetLocalScale(Engine::Vector3(height, height, 1));
         glow->GetTransform().SetPosition(position);
         glow->Flash();
         _glow = glow;

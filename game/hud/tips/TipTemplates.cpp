@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
@@ -30,6 +31,8 @@ constexpr float BubbleHeight = 300;
 constexpr float BubbleMargin = 0.05f; // of the screen's width, each side
 constexpr Vector2 ArrowSize{84, 52};
 constexpr Engine::Color VeilTint(1, 1, 1, 0.8f);
+// The glow's sprite is half again the button's height: its ring sits just around the button.
+constexpr float GlowReach = 1.5f;
 
 // Where a kind's bubble stands: above its target (the arrow pointing down) or below it.
 struct BubblePlace {
@@ -121,14 +124,19 @@ Engine::GameObject* BuildEmpty(Engine::GameObject* parent) {
                 ->GetGameObject();
 }
 
+// A ring of light a little wider than the button, on a canvas of its own over the lifted button.
+// Its rectangle is one unit of its parent's space, so its scale is the button's height there.
 Engine::GameObject* BuildGlow(Engine::GameObject* parent) {
-    auto* root = Engine::GameObject::Create(std::string(BoosterTutorialGlow::ShortTypeName()), parent);
-    auto* renderer = root->AddComponent<Engine::SpriteRenderer>();
-    std::shared_ptr<Engine::Sprite> glow = Engine::Sprite::Load("BoosterGlow");
-    renderer->SetSprite(glow);
-    renderer->SetSortingOrder(GlowOrder);
-    root->AddComponent<BoosterTutorialGlow>();
-    return root;
+    auto* rect = Engine::RectTransform::Create(std::string(BoosterTutorialGlow::ShortTypeName()), parent);
+    rect->Place({0.5f, 0.5f}, {0, 0}, {GlowReach, GlowReach});
+    auto* canvas = rect->GetGameObject().AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(GlowOrder);
+    auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
+    image->SetSprite(Engine::UiFactory::InterfaceSprite("BoosterGlow"));
+    image->SetRaycastTarget(false);
+    rect->GetGameObject().AddComponent<BoosterTutorialGlow>();
+    return &rect->GetGameObject();
 }
 
 const std::array<Engine::Templates::Entry, 5> Table{{

@@ -1,9 +1,12 @@
-// The booster tips over a real level with the booster bar filled for it: the button is lifted and
+// The booster tips over a real level with the play screen running: the button is lifted and
 // glows while the timers stand still, only its press ends the tip, and a button that goes first
-// ends it unshown.
+// (the pause screen clears the bar) ends it unshown.
 #include "game/hud/boosterbar/HammerBoosterButton.h"
+#include "game/hud/screens/HUDPauseState.h"
+#include "game/hud/screens/MenuHUD.h"
 #include "game/hud/tips/BoosterTutorialAttribute.h"
 #include "game/hud/tips/BoosterTutorialGlow.h"
+#include "game/play/boosters/HammerBooster.h"
 #include "tests/game/hud/tips/TipsFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,10 @@ using namespace TipTesting;
 
 class BoosterTipTest : public TipsFixture {
 protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        BoosterData::AddBoosterCount<HammerBooster>(3); // a press runs the hammer, no offer opens
+    }
     BoosterTutorialAttribute* Running() const {
         return dynamic_cast<BoosterTutorialAttribute*>(Tips->Current());
     }
@@ -28,8 +35,8 @@ const std::vector<std::string> TileBlockBoard{
 
 TEST_F(BoosterTipTest, TheHammerTipRunsFirstAndTheTileBlockTipFollowsThePressOfItsButton) {
     InstallBoard(TileBlockBoard, {BoosterType::Hammer});
-    BuildScene();
-    StartLevel();
+    BuildGame();
+    PlayFromTheMenu();
     ASSERT_EQ(CurrentType(), "HammerBoosterButton") << "queued when the level was created";
     HammerBoosterButton* button = Hammer();
     ASSERT_NE(button, nullptr);
@@ -41,7 +48,10 @@ TEST_F(BoosterTipTest, TheHammerTipRunsFirstAndTheTileBlockTipFollowsThePressOfI
     BoosterTutorialGlow* glow = Running()->Glow();
     ASSERT_NE(glow, nullptr);
     const auto corners = button->RectTransform()->GetWorldCorners();
-    EXPECT_NEAR(glow->GetTransform().LocalScale().x, std::fabs(corners[0].y - corners[1].y), 1e-4f);
+    // Its scale is the button's height in the space it stands in (the canvas's).
+    const float unit = glow->GetTransform().Parent()->LossyScale().y;
+    EXPECT_NEAR(glow->GetTransform().LocalScale().x, std::fabs(corners[0].y - corners[1].y) / unit, 1e-2f);
+    EXPECT_NEAR(glow->GetTransform().Position().y, button->GetTransform().Position().y, 1e-4f);
     EXPECT_NEAR(glow->GetTransform().Position().x, button->GetTransform().Position().x, 1e-4f);
 
     // A tap on the bubble only puts the bubble away: the tip waits for the button.
@@ -56,10 +66,11 @@ TEST_F(BoosterTipTest, TheHammerTipRunsFirstAndTheTileBlockTipFollowsThePressOfI
     EXPECT_FALSE(held);
     EXPECT_EQ(CurrentType(), "HammerBoosterButton");
 
-    TapWidget(button);
+    Tap(button);
     EXPECT_TRUE(Recorded("HammerBoosterButton"));
     EXPECT_FALSE(Vesk::TimerManager::Paused());
     EXPECT_FALSE(button->GetComponent<Engine::Canvas>()->OverrideSorting());
+    EXPECT_EQ(BoosterData::GetBoosterCount<HammerBooster>(), 2) << "the press ran the hammer as usual";
     EXPECT_EQ(Ended, std::vector<std::string>{"HammerBoosterButton"});
     EXPECT_EQ(CurrentType(), "DefaultItem") << "the next tip runs at once";
     EXPECT_NE(Bubble(), nullptr);
@@ -67,8 +78,7 @@ TEST_F(BoosterTipTest, TheHammerTipRunsFirstAndTheTileBlockTipFollowsThePressOfI
 
 TEST_F(BoosterTipTest, ABoosterTipWithoutItsButtonOnTheScreenEndsUnshown) {
     InstallBoard(TileBlockBoard, {BoosterType::Hammer});
-    BuildScene();
-    Manager->LevelCreated().Add([this] { Bar->Clear(); }); // a play screen that shows no bar
+    BuildScene(); // no play screen fills the bar
     StartLevel();
     EXPECT_EQ(Ended, std::vector<std::string>{"HammerBoosterButton"});
     EXPECT_EQ(CurrentType(), "DefaultItem");
@@ -76,30 +86,29 @@ TEST_F(BoosterTipTest, ABoosterTipWithoutItsButtonOnTheScreenEndsUnshown) {
     EXPECT_FALSE(Recorded("HammerBoosterButton"));
 }
 
-TEST_F(BoosterTipTest, ABoosterTipWhoseButtonAPauseClearedEndsUnshownAndTheTipsGoOnAfterThePause) {
+TEST_F(BoosterTipTest, ABoosterTipWhoseButtonThePauseScreenClearedEndsUnshownAndTheTipsGoOnAfterIt) {
     InstallBoard(TileBlockBoard, {BoosterType::Hammer});
-    BuildScene();
-    StartLevel();
+    BuildGame();
+    PlayFromTheMenu();
     ASSERT_EQ(CurrentType(), "HammerBoosterButton");
     DismissBubble();
     Engine::Ref<BoosterTutorialGlow> glow(Running()->Glow());
-    // The pause screen takes over: the game pauses and the play screen clears its bar.
-    ASSERT_TRUE(Manager->Pause());
-    Bar->Clear();
-    RunFrames(1);
+    Tap(Scene.Play->PauseButton());
+    ASSERT_NE(In<HUDPauseState>(), nullptr);
+    EXPECT_EQ(Hammer(), nullptr) << "the play screen cleared its bar";
     EXPECT_EQ(Tips->Current(), nullptr) << "no longer waiting for a press that cannot come";
     EXPECT_EQ(Ended, std::vector<std::string>{"HammerBoosterButton"});
     EXPECT_FALSE(Recorded("HammerBoosterButton"));
     EXPECT_FALSE(glow);
     EXPECT_TRUE(Vesk::TimerManager::Paused()) << "still paused by the pause";
     RunSeconds(1);
-    EXPECT_EQ(Tips->Current(), nullptr) << "no tip shows over the pause";
+    EXPECT_EQ(Tips->Current(), nullptr) << "no tip shows over the pause screen";
 
-    // Play goes on with a new bar: the tile-block tip comes now; the hammer's is met again later.
-    Manager->Resume();
-    FillBar();
+    // Play goes on with the bar filled again: the tile-block tip comes now.
+    Tap(Scene.Menu->ResumeButton());
     RunFrames(1);
     EXPECT_FALSE(Vesk::TimerManager::Paused());
+    EXPECT_NE(Hammer(), nullptr);
     EXPECT_EQ(CurrentType(), "DefaultItem");
 }
 

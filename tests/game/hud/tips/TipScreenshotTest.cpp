@@ -23,7 +23,6 @@ protected:
         TipsFixture::SetUp();
         // The packaged configuration and level 1 from the packaged files.
         GameConfiguration::ResetForTests();
-        OpenDisplay();
         PlayerData::NextLevel();
         ASSERT_EQ(PlayerData::Level().Data()->ID, 1);
         // The booster tips were seen already: the board's own tips come first.
@@ -41,8 +40,8 @@ protected:
 };
 
 TEST_F(TipScreenshot, TheTileBlockTipOverLevelOne) {
-    BuildScene();
-    StartLevel();
+    BuildGame();
+    PlayFromTheMenu();
     RunFrames(1);
     ASSERT_EQ(CurrentType(), "DefaultItem");
     const auto* tip = dynamic_cast<const ItemTutorialAttribute*>(Tips->Current());
@@ -76,8 +75,8 @@ TEST_F(TipScreenshot, TheWarningTipOverABoardStackedToTheLights) {
         "d e f a b c", "e f a b c d", "f a b c d e", "a b c d e f",
     };
     InstallBoard(board, {}, {}, LevelManager::GetLevel(1));
-    BuildScene();
-    StartLevel();
+    BuildGame();
+    PlayFromTheMenu();
     ASSERT_EQ(CurrentType(), "WarningCell") << "queued in the first fall, it runs when the board takes input";
     RunSeconds(1);
     SaveScreenshot("TipWarningLights");
@@ -91,8 +90,8 @@ TEST_F(TipScreenshot, TheWarningTipOverABoardStackedToTheLights) {
 
 TEST_F(TipScreenshot, TheFirstBoosterTipOverLevelOne) {
     Record({});
-    BuildScene();
-    StartLevel();
+    BuildGame();
+    PlayFromTheMenu();
     RunSeconds(1.2f - 2.f / 60); // the glow at its brightest again after its first fade
     const auto* tip = dynamic_cast<const BoosterTutorialAttribute*>(Tips->Current());
     ASSERT_NE(tip, nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 // A real level of the level controller on the fixed clock with the game scene's HUD (its canvas
-// before the main camera) and the tip manager, as the game scene puts them together. The board
-// is given as the level record's saved board, so a test says exactly what the level starts with:
-// one string per row from the top, tokens as in the play tests, plus "S+a" for a block of a stone
-// followed by a plain tile.
+// before the main camera) and the tip manager, as the game scene puts them together: either bare
+// (the play view shown, the level played by the controller's own operations) or with the screens
+// running over the controller (the level played from the menu, the play screen filling and
+// clearing its booster bar). The board is given as the level record's saved board, so a test
+// says exactly what the level starts with: one string per row from the top, tokens as in the play
+// tests, plus "S+a" for a block of a stone followed by a plain tile.
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "game/hud/boosterbar/BoosterBarTemplates.h"
 #include "game/hud/boosterbar/BoosterButtons.h"
 #include "game/hud/screens/HudScene.h"
+#include "game/hud/screens/MenuHUD.h"
 #include "game/hud/screens/PlayHUD.h"
 #include "game/hud/tips/TipTemplates.h"
 #include "game/hud/tips/TutorialAttribute.h"
@@ -21,7 +24,8 @@
 #include "game/hud/tips/TutorialOverlay.h"
 #include "game/hud/tips/TutorialPrefsData.h"
 #include "game/play/boosters/BoosterClassAttributes.h"
-#include "tests/game/play/GameManagerFixture.h"
+#include "game/play/controller/PlayTemplates.h"
+#include "tests/game/hud/GameHudFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -32,17 +36,16 @@ namespace TipTesting {
 using namespace Vesk::Quillo;
 using PlayTesting::LevelSetup;
 
-class TipsFixture : public PlayTesting::GameManagerFixture {
+class TipsFixture : public Testing::GameHudFixture {
 protected:
     void SetUp() override {
-        GameManagerFixture::SetUp();
+        GameHudFixture::SetUp();
         Vesk::TimerManager::SetPaused(false);
     }
     void TearDown() override {
         Tips = nullptr;
-        Bar = nullptr;
         Vesk::TimerManager::SetPaused(false);
-        GameManagerFixture::TearDown();
+        GameHudFixture::TearDown();
     }
 
     // The level of the setup with the board given row by row and the boosters it offers.
@@ -71,33 +74,31 @@ protected:
         }
     }
 
-    // The scene: the HUD (the play view shown), the controller and the tip manager given it.
+    // The bare scene: the HUD with the play view shown, the controller and the tip manager.
     void BuildScene() {
         TipTemplates::Register();
-        Hud = HudScene::Build([] { return true; });
-        Hud.Play->SetVisibility(true);
+        Scene = HudScene::Build([] { return true; });
+        Scene.Play->SetVisibility(true);
         MakeManager();
+        MakeTips();
+    }
+    // The scene with its screens: the menu first, the level played from it.
+    void BuildGame() {
+        TipTemplates::Register();
+        StartGame();
+        MakeTips();
+    }
+    void MakeTips() {
         Tips = Engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>(Manager);
         Tips->Executed.Add([this](const std::string& type) { Ended.push_back(type); });
-        // The booster bar at the bottom of the play view, filled for each level as the play
-        // screen fills it.
-        Bar = BoosterBarTemplates::BuildBar(&Hud.Play->GetGameObject());
-        Bar->RectTransform()->Place(
-            {0.5f, 0}, {0, 200},
-            {4 * BoosterBarTemplates::ButtonSize + 3 * BoosterBarTemplates::ButtonSpacing,
-             BoosterBarTemplates::ButtonSize});
-        Manager->LevelCreated().Add([this] { FillBar(); });
     }
-
-    void FillBar() {
-        Bar->Clear();
-        for (const std::type_index& booster : Manager->Boosters()) {
-            const auto* button = GetBoosterAttribute<BoosterButtonAttribute>(booster);
-            if (!button) continue;
-            if (auto* made = Engine::Templates::Instantiate<BoosterButton<>>(std::string(button->Type)))
-                Bar->Add(made);
-        }
+    // With the screens: Play on the menu, then the first fill settles (the tips then run).
+    void PlayFromTheMenu() {
+        Tap(Scene.Menu->PlayButton());
+        SettleLevel();
+        RunFrames(1);
     }
+    BoosterButtons* Bar() const { return Scene.Play->BoosterButtons(); }
 
     // Plays the level and runs until its board first takes input (the tips then run).
     void StartLevel() {
@@ -108,7 +109,7 @@ protected:
     // A fresh start of the program: a new world over the same store, everything made again.
     void RestartProgram() {
         Tips = nullptr;
-        Bar = nullptr;
+        HudWrapper = nullptr;
         Manager = nullptr;
         Mode = nullptr;
         Board = nullptr;
@@ -132,6 +133,7 @@ protected:
         Engine::Input::EnsureInstalled();
         BoosterData::Install();
         ChooseImageManager::ResetForTests();
+        PlayTemplates::EnsureRegistered();
     }
 
     static std::vector<std::string> Names() {
@@ -180,18 +182,6 @@ protected:
 
     Item* TileAt(int32_t x, int32_t y) const { return Board->FindItem(x, y); }
 
-    // A press and a release on a widget's centre, a frame each.
-    void TapWidget(Engine::Component* widget) {
-        const Engine::Rect r = widget->GetComponent<Engine::RectTransform>()->WorldRect();
-        const Engine::Vector3 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
-        Engine::Input::InjectPointerDownAtWorld(centre);
-        RunFrames(1);
-        Engine::Input::InjectPointerUpAtWorld(centre);
-        RunFrames(1);
-    }
-
-    HudScene Hud;
-    BoosterButtons* Bar = nullptr;
     TutorialManager* Tips = nullptr;
     std::vector<std::string> Ended;
 

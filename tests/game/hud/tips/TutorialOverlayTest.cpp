@@ -134,10 +134,9 @@ TEST_F(TutorialOverlayTest, ABubbleWithNoRoomOnItsSideGoesToTheOtherSideOfItsTar
 
 TEST_F(TutorialOverlayTest, ABoosterGlowFadesInAndOutThreeTimesAndGoesAfter3Point6Seconds) {
     auto* glow = Engine::Templates::Instantiate<BoosterTutorialGlow>(
-        std::string(BoosterTutorialGlow::ShortTypeName()));
+        std::string(BoosterTutorialGlow::ShortTypeName()), &Scene.Canvas->GetGameObject());
     ASSERT_NE(glow, nullptr);
-    auto* renderer = glow->GetComponent<Engine::SpriteRenderer>();
-    const float alpha = renderer->GetColor().a;
+    const float alpha = glow->CurrentColor().a;
     Engine::Ref<BoosterTutorialGlow> held(glow);
     glow->Flash();
     const float fades[] = {0.6f, 1.2f, 1.8f, 2.4f, 3.0f};
@@ -145,7 +144,7 @@ TEST_F(TutorialOverlayTest, ABoosterGlowFadesInAndOutThreeTimesAndGoesAfter3Poin
     for (int i = 0; i < 5; ++i) {
         RunSeconds(fades[i] - elapsed);
         elapsed = fades[i];
-        EXPECT_NEAR(renderer->GetColor().a, i % 2 == 0 ? BoosterTutorialGlow::FlashAlpha : alpha, 0.05f)
+        EXPECT_NEAR(glow->CurrentColor().a, i % 2 == 0 ? BoosterTutorialGlow::FlashAlpha : alpha, 0.05f)
             << elapsed;
     }
     RunSeconds(3.5f - elapsed);
