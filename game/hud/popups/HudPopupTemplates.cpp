@@ -12,7 +12,6 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/tweener/ScaleTweener.h"
-#include "game/hud/popups/ChooserTemplates.h"
 #include "game/hud/popups/HowToPlayPopupView.h"
 #include "game/hud/popups/HudTerms.h"
 #include "game/hud/popups/HudWidgets.h"
@@ -161,7 +160,6 @@ void Register() {
             std::string(SubscriptionPopupView::ShortTypeName()), [](Engine::GameObject* parent) {
                 return BuildShell<SubscriptionPopupView>(parent, HudTerms::Vip, "IconCrown");
             });
-        ChooserTemplates::Register();
         return true;
     }();
     (void)registered;

@@ -4,7 +4,7 @@
 #include "framework/messaging/PurchaseAggregator.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "game/data/progress/PlayerData.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
 #include "game/hud/popups/HowToPlayPopupView.h"
 #include "game/hud/popups/SubscriptionPopupView.h"
 #include "game/hud/screens/HUDMenuState.h"

@@ -13,9 +13,9 @@
 #include "framework/messaging/PurchasedMessage.h"
 #include "game/hud/boosterbar/ExtraPopupController.h"
 #include "game/hud/popups/EarnItemPopupView.h"
-#include "game/hud/popups/GameOverPopupView.h"
-#include "game/hud/popups/SuccessPopupView.h"
-#include "game/hud/popups/UnlockedAssetPopupView.h"
+#include "game/hud/results/GameOverPopupView.h"
+#include "game/hud/results/SuccessPopupView.h"
+#include "game/hud/chooser/UnlockedAssetPopupView.h"
 #include "game/hud/screens/PlayHUD.h"
 #include "game/hud/states/State.h"
 

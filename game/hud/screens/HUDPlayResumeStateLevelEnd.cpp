@@ -12,7 +12,7 @@
 #include "game/data/progress/GameOverRewardData.h"
 #include "game/data/rewards/LevelRewardType.h"
 #include "game/data/rewards/LevelRewards.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
 #include "game/hud/screens/HUDPlayState.h"
 #include "game/play/boosters/BoosterData.h"
 

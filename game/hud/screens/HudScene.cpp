@@ -6,8 +6,9 @@
 #include "engine/ui/widgets/UiFactory.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "game/hud/boosterbar/BoosterBarTemplates.h"
+#include "game/hud/chooser/ChooserTemplates.h"
 #include "game/hud/popups/HudPopupTemplates.h"
-#include "game/hud/popups/ResultPopupTemplates.h"
+#include "game/hud/results/ResultPopupTemplates.h"
 #include "game/hud/screens/ConnectionManager.h"
 #include "game/hud/screens/MenuHUD.h"
 #include "game/hud/screens/PlayHUD.h"
@@ -21,6 +22,7 @@ namespace Vesk::Quillo {
 HudScene HudScene::Build(std::function<bool()> probe) {
     HudPopupTemplates::Register();
     BoosterBarTemplates::Register();
+    ChooserTemplates::Register();
     ResultPopupTemplates::Register();
     HudScene scene;
     scene.Canvas = Engine::UiFactory::CreateCanvas("HUD Canvas", 10);

@@ -6,8 +6,8 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/data/pictures/AssetDataManager.h"
 #include "game/data/progress/GameConfiguration.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
-#include "game/hud/popups/UnlockedAssetPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
+#include "game/hud/chooser/UnlockedAssetPopupView.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // level and Replay; a won level with a picture set showing its unlocked popup first. Levels end by
 // real moves on the level controller.
 #include "game/hud/boosterbar/TreasureBoosterPopupView.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
-#include "game/hud/popups/GameOverPopupView.h"
-#include "game/hud/popups/SuccessPopupView.h"
-#include "game/hud/popups/SuccessProgress.h"
-#include "game/hud/popups/TreasureButton.h"
-#include "game/hud/popups/UnlockedAssetPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
+#include "game/hud/results/GameOverPopupView.h"
+#include "game/hud/results/SuccessPopupView.h"
+#include "game/hud/results/SuccessProgress.h"
+#include "game/hud/results/TreasureButton.h"
+#include "game/hud/chooser/UnlockedAssetPopupView.h"
 #include "game/hud/screens/HUDMenuState.h"
 #include "game/hud/screens/HUDPlayState.h"
 #include "game/hud/screens/MenuHUD.h"

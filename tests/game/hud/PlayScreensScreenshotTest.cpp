@@ -2,7 +2,7 @@
 // for a look: <build>/test-screenshots/PlayScreen.png, TutorialScreen.png and, for a won level's
 // end over the play screen, PlayScreenWon.png.
 #include "engine/ui/widgets/Text.h"
-#include "game/hud/popups/SuccessPopupView.h"
+#include "game/hud/results/SuccessPopupView.h"
 #include "game/hud/screens/HUDPlayState.h"
 #include "game/hud/screens/HUDTutorialState.h"
 #include "game/hud/screens/MenuHUD.h"

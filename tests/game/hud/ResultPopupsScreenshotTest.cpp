@@ -6,8 +6,8 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/LevelRewards.h"
-#include "game/hud/popups/GameOverPopupView.h"
-#include "game/hud/popups/SuccessPopupView.h"
+#include "game/hud/results/GameOverPopupView.h"
+#include "game/hud/results/SuccessPopupView.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>

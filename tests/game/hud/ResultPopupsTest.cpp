@@ -10,12 +10,12 @@
 #include "framework/serialization/JsonSerializer.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/rewards/LevelRewardItem.h"
-#include "game/hud/popups/GameOverPopupView.h"
-#include "game/hud/popups/LevelProgress.h"
-#include "game/hud/popups/LevelRewardPanel.h"
-#include "game/hud/popups/SuccessPopupView.h"
-#include "game/hud/popups/SuccessProgressHeightAdjuster.h"
-#include "game/hud/popups/SuccessTreasureInfoPrefsData.h"
+#include "game/hud/results/GameOverPopupView.h"
+#include "game/hud/results/LevelProgress.h"
+#include "game/hud/results/LevelRewardPanel.h"
+#include "game/hud/results/SuccessPopupView.h"
+#include "game/hud/results/SuccessProgressHeightAdjuster.h"
+#include "game/hud/results/SuccessTreasureInfoPrefsData.h"
 #include "tests/game/hud/HudFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/system/SystemInfo.h"
 #include "framework/messaging/PurchaseAggregator.h"
 #include "framework/messaging/PurchasedMessage.h"
-#include "game/hud/popups/ChooseImagesPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
 #include "game/hud/popups/SettingsPopupView.h"
 #include "game/hud/screens/HUDMenuPauseState.h"
 #include "game/hud/screens/MenuHUD.h"

@@ -12,9 +12,9 @@
 #include "framework/ui/accessory/CounterText.h"
 #include "framework/ui/popups/PopupView.h"
 #include "game/data/rewards/LevelRewardType.h"
-#include "game/hud/popups/SuccessInfoPopup.h"
-#include "game/hud/popups/SuccessProgress.h"
-#include "game/hud/popups/TreasureButton.h"
+#include "game/hud/results/SuccessInfoPopup.h"
+#include "game/hud/results/SuccessProgress.h"
+#include "game/hud/results/TreasureButton.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/hud/popups/GameOverPopupView.h"
+#include "game/hud/results/GameOverPopupView.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/localization/LocalizationManager.h"

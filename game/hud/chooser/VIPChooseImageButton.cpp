@@ -1,4 +1,4 @@
-#include "game/hud/popups/VIPChooseImageButton.h"
+#include "game/hud/chooser/VIPChooseImageButton.h"
 
 #include "framework/ui/popups/PopupManager.h"
 #include "game/data/progress/PlayerData.h"

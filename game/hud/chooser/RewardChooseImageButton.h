@@ -7,7 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/data/pictures/AssetName.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 namespace Vesk::Quillo {
 

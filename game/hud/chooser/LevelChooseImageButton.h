@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/widgets/Text.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 namespace Vesk::Quillo {
 

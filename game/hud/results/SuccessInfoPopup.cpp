@@ -1,4 +1,4 @@
-#include "game/hud/popups/SuccessInfoPopup.h"
+#include "game/hud/results/SuccessInfoPopup.h"
 
 #include "engine/core/Transform.h"
 #include "framework/extensions/TransformExtension.h"

@@ -1,4 +1,4 @@
-#include "game/hud/popups/DefaultChooseImageButton.h"
+#include "game/hud/chooser/DefaultChooseImageButton.h"
 
 #include "engine/core/GameObject.h"
 #include "game/data/pictures/ChooseImageManager.h"

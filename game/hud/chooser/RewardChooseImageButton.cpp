@@ -1,4 +1,4 @@
-#include "game/hud/popups/RewardChooseImageButton.h"
+#include "game/hud/chooser/RewardChooseImageButton.h"
 
 #include "framework/advertisement/AdvertisementManager.h"
 #include "framework/messaging/RewardedVideoAggregator.h"

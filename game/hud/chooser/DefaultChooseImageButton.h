@@ -5,7 +5,7 @@
 // while more than that many are selected. Each change is saved at once.
 #include "engine/core/TypeName.h"
 #include "engine/ui/widgets/Image.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 namespace Vesk::Quillo {
 

@@ -1,4 +1,4 @@
-#include "game/hud/popups/LevelChooseImageButton.h"
+#include "game/hud/chooser/LevelChooseImageButton.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/hud/popups/ChooseAssetItem.h"
+#include "game/hud/chooser/ChooseAssetItem.h"
 
 #include "engine/core/GameObject.h"
 

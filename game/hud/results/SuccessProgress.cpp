@@ -1,4 +1,4 @@
-#include "game/hud/popups/SuccessProgress.h"
+#include "game/hud/results/SuccessProgress.h"
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Format.h"
@@ -7,7 +7,7 @@
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
 #include "game/data/rewards/LevelRewardFactory.h"
-#include "game/hud/popups/LevelRewardPanel.h"
+#include "game/hud/results/LevelRewardPanel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The button of a set for sale: it opens the shop (not closed by a tap outside) with the player's
 // sections, at its picture-set section.
 #include "engine/core/TypeName.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 namespace Vesk::Quillo {
 

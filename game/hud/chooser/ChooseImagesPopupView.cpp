@@ -1,4 +1,4 @@
-#include "game/hud/popups/ChooseImagesPopupView.h"
+#include "game/hud/chooser/ChooseImagesPopupView.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +9,8 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "game/data/pictures/ChooseImagePrefsData.h"
 #include "game/data/progress/GameConfiguration.h"
-#include "game/hud/popups/ChooseImageButton.h"
-#include "game/hud/popups/UnlockedAssetPopupView.h"
+#include "game/hud/chooser/ChooseImageButton.h"
+#include "game/hud/chooser/UnlockedAssetPopupView.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // The button of a set that comes with VIP: it offers the VIP plans (closing on a tap outside);
 // a player who is VIP already gets nothing from it.
 #include "engine/core/TypeName.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 namespace Vesk::Quillo {
 

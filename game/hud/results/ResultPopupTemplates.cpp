@@ -1,4 +1,4 @@
-#include "game/hud/popups/ResultPopupTemplates.h"
+#include "game/hud/results/ResultPopupTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -12,12 +12,12 @@
 #include "framework/tweener/ScaleTweener.h"
 #include "framework/ui/accessory/CounterText.h"
 #include "game/data/progress/GameConfiguration.h"
-#include "game/hud/popups/GameOverPopupView.h"
 #include "game/hud/popups/HudWidgets.h"
-#include "game/hud/popups/LevelRewardPanel.h"
-#include "game/hud/popups/ResultTerms.h"
-#include "game/hud/popups/SuccessPopupView.h"
-#include "game/hud/popups/SuccessProgressHeightAdjuster.h"
+#include "game/hud/results/GameOverPopupView.h"
+#include "game/hud/results/LevelRewardPanel.h"
+#include "game/hud/results/ResultTerms.h"
+#include "game/hud/results/SuccessPopupView.h"
+#include "game/hud/results/SuccessProgressHeightAdjuster.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/hud/popups/ChooseImagesItem.h"
+#include "game/hud/chooser/ChooseImagesItem.h"
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Format.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "game/data/pictures/AssetDataManager.h"
 #include "game/data/pictures/AssetType.h"
-#include "game/hud/popups/ChooseAssetItem.h"
+#include "game/hud/chooser/ChooseAssetItem.h"
 
 #include <string>
 

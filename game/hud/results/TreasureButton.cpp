@@ -1,4 +1,4 @@
-#include "game/hud/popups/TreasureButton.h"
+#include "game/hud/results/TreasureButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/hud/popups/LevelRewardPanel.h"
+#include "game/hud/results/LevelRewardPanel.h"
 
 #include "engine/core/GameObject.h"
 

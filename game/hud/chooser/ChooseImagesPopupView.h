@@ -23,7 +23,7 @@
 #include "game/data/pictures/ChooseImageAssets.h"
 #include "game/data/progress/SubscriptionMessage.h"
 #include "game/data/rewards/ChooseImageRewardedMessage.h"
-#include "game/hud/popups/ChooseImagesItem.h"
+#include "game/hud/chooser/ChooseImagesItem.h"
 #include "game/hud/popups/ClosedPopupView.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/hud/popups/UnlockedAssetPopupView.h"
+#include "game/hud/chooser/UnlockedAssetPopupView.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every localization term the success and game-over popups show. Each must be in the packaged
 // localization asset in every language it offers.
-#include "game/hud/popups/GameOverPopupView.h"
+#include "game/hud/results/GameOverPopupView.h"
 
 #include <array>
 #include <string_view>

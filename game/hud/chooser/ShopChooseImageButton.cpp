@@ -1,4 +1,4 @@
-#include "game/hud/popups/ShopChooseImageButton.h"
+#include "game/hud/chooser/ShopChooseImageButton.h"
 
 #include "framework/ui/popups/PopupManager.h"
 #include "game/hud/popups/ShopPopupView.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/widgets/UIBaseBehaviour.h"
-#include "game/hud/popups/ChooseImageButton.h"
+#include "game/hud/chooser/ChooseImageButton.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/hud/popups/SuccessPopupView.h"
+#include "game/hud/results/SuccessPopupView.h"
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "framework/media/AudioType.h"
 #include "framework/serialization/JsonPrefs.h"
 #include "framework/tweener/IScaleTweener.h"
-#include "game/hud/popups/SuccessTreasureInfoPrefsData.h"
+#include "game/hud/results/SuccessTreasureInfoPrefsData.h"
 
 namespace Vesk::Quillo {
 

@@ -1,4 +1,4 @@
-#include "game/hud/popups/SuccessProgressHeightAdjuster.h"
+#include "game/hud/results/SuccessProgressHeightAdjuster.h"
 
 namespace Vesk::Quillo {
 
