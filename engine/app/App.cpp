@@ -25,20 +25,24 @@ constexpr double HeadlessStep = 1.0 / 60.0;
 // Without vsync and without a target the loop would spin a core; this is the pace then.
 constexpr int UnsyncedFrameRate = 60;
 
-// Takes the queued events; false once the window has been closed.
-bool PumpEvents(bool feedInput) {
+// Takes the queued events; false once the window has been closed. Headless runs take them too:
+// nobody types into a window that is not shown, but a script may send keys and window changes.
+bool PumpEvents() {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             open = false;
+        // Before anyone hears of the new size, so that what they read is the new frame's.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (Display* display = Display::Current()) display->FitFrameToWindow();
         App::EventReceived().Raise(e);
         // Keys typed into the debug console are not the game's (it keeps its pointer presses
         // itself, as a pointer layer).
         bool keyboard = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
         if (keyboard && DebugConsole::IsStarted() && DebugConsole::WantsKeyboard()) continue;
-        if (feedInput) Input::HandleEvent(e);
-        if (feedInput && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
+        Input::HandleEvent(e);
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
             if (EscapeHandler)
                 EscapeHandler();
             else
@@ -149,7 +153,7 @@ int App::Run(const AppOptions& options, const std::function<void()>& boot) {
             for (; frame < options.HeadlessFrames && !QuitRequested; ++frame) {
                 // SDL turns Ctrl+C and SIGTERM into a quit event: honour it here too, or a long
                 // headless run could only be killed.
-                if (!PumpEvents(false)) {
+                if (!PumpEvents()) {
                     interrupted = true;
                     break;
                 }
@@ -169,7 +173,7 @@ int App::Run(const AppOptions& options, const std::function<void()>& boot) {
             RealClock clock;
             double nextFrame = clock.Now();
             while (!QuitRequested) {
-                if (!PumpEvents(true)) break;
+                if (!PumpEvents()) break;
                 World::StepWithClock(clock);
                 display->Present();
                 Pace(clock, nextFrame, display->HasVSync());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace Engine {
@@ -98,6 +99,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     std::unique_ptr<Display> display(new Display());
     display->_width = options.Width;
     display->_height = options.Height;
+    display->_shapeWidth = options.Width;
+    display->_shapeHeight = options.Height;
     display->_headless = options.Headless;
     display->_driverHinted = driverHinted;
     Uint32 windowFlags =
@@ -188,6 +191,31 @@ Vector2 Display::NormalizedWindowToScreen(Vector2 n) const {
     int w = _width, h = _height;
     if (_window) SDL_GetWindowSize(_window, &w, &h);
     return WindowToScreen({n.x * w, n.y * h});
+}
+
+bool Display::FitFrameToWindow() {
+    if (!_window || !_renderer) return false;
+    int w = 0, h = 0;
+    // In drawable pixels: a high density window gets a frame as sharp as its screen.
+    if (_headless || SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) SDL_GetWindowSize(_window, &w, &h);
+    if (w <= 0 || h <= 0) return false; // minimised
+    const double scale =
+        std::min(static_cast<double>(w) / _shapeWidth, static_cast<double>(h) / _shapeHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(_shapeWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(_shapeHeight * scale)));
+    if (width == _width && height == _height) return false;
+    SDL_Texture* frame =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!frame) {
+        Log::Warning(std::string("The frame could not follow the window's size: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    SDL_DestroyTexture(_frame);
+    _frame = frame;
+    _width = width;
+    _height = height;
+    return true;
 }
 
 void Display::RenderFrame() {

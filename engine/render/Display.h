@@ -1,7 +1,8 @@
 #pragma once
-// The game's window and renderer. The frame is drawn at a fixed portrait size in screen pixels
-// (540 x 960 unless told otherwise) into an offscreen texture, then scaled into the window with
-// bars, so a resized window keeps the layout and every coordinate stays in screen pixels.
+// The game's window and renderer. The frame is drawn in screen pixels (540 x 960 unless told
+// otherwise) into an offscreen texture, then scaled into the window with bars. When the window is
+// resized the frame takes the largest size of the same shape that fits it (FitFrameToWindow), so
+// the layout stays portrait and every coordinate stays in screen pixels of the current frame.
 //
 // Headless, the display runs on SDL's offscreen video driver with the software renderer: the same
 // frames are drawn, nothing is shown, and the frame can be read back or saved as a PNG.
@@ -68,6 +69,12 @@ public:
     // Where the frame sits in the window, in window coordinates.
     SDL_FRect FrameRectInWindow() const;
 
+    // Makes the frame the largest one of the opening size's shape that fits the window now, so a
+    // resized window keeps the portrait layout (the rest is bars) and is drawn at its own
+    // sharpness: the cameras and canvases read the new size from the next frame on. False when
+    // the frame stays as it was (same size, or no frame of the new size could be made).
+    bool FitFrameToWindow();
+
     // Draws one frame: clears it and runs the render passes.
     void RenderFrame();
     // Shows the last frame in the window; does nothing headless.
@@ -91,6 +98,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
     int _width = 0, _height = 0;
+    // The opening size, whose shape every later frame keeps.
+    int _shapeWidth = 0, _shapeHeight = 0;
     bool _headless = false;
     bool _vsync = false;
     bool _driverHinted = false;

@@ -67,16 +67,14 @@ GameManager* GameScene::Build(const Options& options) {
         GameManager* live = held.Get();
         return live && live->IsPlaying() ? &live->GetBoosterManager() : nullptr;
     };
-    if (options.Pointer) object->AddComponent<ScriptedPointer>(manager, *options.Pointer);
 
-    manager->Play();
+    if (options.Play) manager->Play();
     return manager;
 }
 
 std::string GameScene::KeysHelp() {
     return "Playing:\n"
-           "  mouse                  drag a block along its row and let go\n"
-           "  Escape                 close the window\n" +
+           "  mouse                  drag a block along its row and let go\n" +
            BoosterKeys::Help();
 }
 

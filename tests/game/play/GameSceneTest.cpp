@@ -11,6 +11,7 @@
 #include "game/data/progress/PlayerData.h"
 #include "game/play/GameCompletedEventArgs.h"
 #include "game/play/controller/LevelSequence.h"
+#include "game/play/controller/PointerScript.h"
 #include "tests/support/TempPrefs.h"
 #include "tests/support/WorldFixture.h"
 
@@ -48,25 +49,41 @@ TEST_P(PointerScripts, ReadInFrameOrderOrSayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PointerScripts,
-    ::testing::Values(ScriptCase{"Inline",
-                                 "90:press:2,5;92:move:3,5;94:release:3,5",
-                                 {{90, Step::Action::Press, Coord(2, 5)},
-                                  {92, Step::Action::Move, Coord(3, 5)},
-                                  {94, Step::Action::Release, Coord(3, 5)}},
-                                 ""},
-                      ScriptCase{"LinesCommentsAndOrder",
-                                 "# a drag\n20:release:1,0 10:press:0,0\n\n15:move:1,0 # halfway\n",
-                                 {{10, Step::Action::Press, Coord(0, 0)},
-                                  {15, Step::Action::Move, Coord(1, 0)},
-                                  {20, Step::Action::Release, Coord(1, 0)}},
-                                 ""},
-                      ScriptCase{"Empty", "  \n# nothing\n", {}, ""},
-                      ScriptCase{"NoAction", "10:2,3", {}, "line 1, \"10:2,3\""},
-                      ScriptCase{"UnknownAction", "10:tap:2,3", {}, "press, move or release"},
-                      ScriptCase{"FrameZero", "0:press:2,3", {}, "whole number from 1"},
-                      ScriptCase{"NegativeCell", "5:press:-1,3", {}, "two whole numbers from 0"},
-                      ScriptCase{"CellOfOneNumber", "5:press:4", {}, "COLUMN,ROW"},
-                      ScriptCase{"SecondLine", "5:press:1,1\n7:move:x,1", {}, "line 2"}),
+    ::testing::Values(
+        ScriptCase{"Inline",
+                   "90:press:2,5;92:move:3,5;94:release:3,5",
+                   {{90, Step::Action::Press, Coord(2, 5)},
+                    {92, Step::Action::Move, Coord(3, 5)},
+                    {94, Step::Action::Release, Coord(3, 5)}},
+                   ""},
+        ScriptCase{"LinesCommentsAndOrder",
+                   "# a drag\n20:release:1,0 10:press:0,0\n\n15:move:1,0 # halfway\n",
+                   {{10, Step::Action::Press, Coord(0, 0)},
+                    {15, Step::Action::Move, Coord(1, 0)},
+                    {20, Step::Action::Release, Coord(1, 0)}},
+                   ""},
+        ScriptCase{"Empty", "  \n# nothing\n", {}, ""},
+        ScriptCase{
+            "FramePointsKeysAndWindowChanges",
+            "5:press:@270,1500 6:release:@270,1500 7:key:Escape 8:window:focus-lost\n"
+            "9:window:minimized 10:window:720x720",
+            {{5, Step::Action::Press, Coord(270, 1500), true},
+             {6, Step::Action::Release, Coord(270, 1500), true},
+             {7, Step::Action::Key, Coord(), false, SDLK_ESCAPE},
+             {8, Step::Action::Window, Coord(), false, SDLK_UNKNOWN, Step::WindowChange::FocusLost},
+             {9, Step::Action::Window, Coord(), false, SDLK_UNKNOWN, Step::WindowChange::Minimized},
+             {10, Step::Action::Window, Coord(720, 720), false, SDLK_UNKNOWN, Step::WindowChange::Resized}},
+            ""},
+        ScriptCase{"UnknownKey", "5:key:Nokey", {}, "a key's name"},
+        ScriptCase{"UnknownWindowChange", "5:window:big", {}, "focus-lost, minimized or a size"},
+        ScriptCase{"WindowOfNoSize", "5:window:0x720", {}, "focus-lost, minimized or a size"},
+        ScriptCase{"NegativePixel", "5:press:@-1,3", {}, "pixels from 0"},
+        ScriptCase{"NoAction", "10:2,3", {}, "line 1, \"10:2,3\""},
+        ScriptCase{"UnknownAction", "10:tap:2,3", {}, "press, move or release"},
+        ScriptCase{"FrameZero", "0:press:2,3", {}, "whole number from 1"},
+        ScriptCase{"NegativeCell", "5:press:-1,3", {}, "two whole numbers from 0"},
+        ScriptCase{"CellOfOneNumber", "5:press:4", {}, "COLUMN,ROW"},
+        ScriptCase{"SecondLine", "5:press:1,1\n7:move:x,1", {}, "line 2"}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(PointerScriptFiles, AFileThatCannotBeReadIsNamed) {
@@ -168,10 +185,10 @@ TEST_F(GameSceneShots, TheScriptedPointerDragsABlockAlongItsRow) {
     manager->Dropped.Add([&](bool changed) { moved += changed ? 1 : 0; });
     const Coord to(from.x + dx, from.y);
     manager->GetGameObject().AddComponent<ScriptedPointer>(
-        manager, std::vector<PointerStep>{{2, Step::Action::Press, from},
-                                          {4, Step::Action::Move, Coord(from.x, from.y)},
-                                          {6, Step::Action::Move, to},
-                                          {30, Step::Action::Release, to}});
+        std::vector<PointerStep>{{2, Step::Action::Press, from},
+                                 {4, Step::Action::Move, Coord(from.x, from.y)},
+                                 {6, Step::Action::Move, to},
+                                 {30, Step::Action::Release, to}});
     RunFrames(12);
     Shot("game-scene-dragging");
     RunFrames(20);
