@@ -1,6 +1,6 @@
 // The program played by a scripted pointer, as the tests and tools drive it without a person: a
 // script that cannot be read stops the start with its reason, and a run with a script plays the
-// current level headless to its last frame and saves the frame.
+// level headless to its last frame and saves the frame.
 #include "tests/app/ProgramRun.h"
 #include "tests/engine/TempFolder.h"
 
@@ -41,7 +41,8 @@ TEST_F(ScriptedPointerRun, AScriptThatCannotBeReadStopsTheStartWithItsReason) {
 
 TEST_F(ScriptedPointerRun, ARunWithAScriptFilePlaysToItsLastFrame) {
     const fs::path script = _folder.Path() / "drag.txt";
-    std::ofstream(script) << "# a drag along the bottom row\n"
+    std::ofstream(script) << "# Play on the menu, then a drag along the bottom row\n"
+                             "20:press:@270,508 22:release:@270,508\n"
                              "120:press:0,5\n122:move:1,5\n124:move:2,5\n150:release:2,5\n";
     const fs::path shot = _folder.Path() / "played.png";
     const ProgramResult result =
@@ -49,6 +50,7 @@ TEST_F(ScriptedPointerRun, ARunWithAScriptFilePlaysToItsLastFrame) {
     EXPECT_FALSE(result.TimedOut);
     EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
     EXPECT_TRUE(fs::exists(shot));
+    EXPECT_EQ(result.Stderr.find("no level is built"), std::string::npos) << "every board step found its board";
 }
 
 } // namespace

@@ -24,8 +24,13 @@ public:
     explicit StandInTutorialState(IWrapper& manager) : State<TutorialView>(manager) {}
     std::string_view StateName() const override { return HUDStateManager::TutorialStateName; }
 
+    // Whether the wrapper handed out its state machine while this state began.
+    bool HudSeenAtBegin = false;
+
 protected:
-    void OnActivated(bool) override {}
+    void OnActivated(bool activated) override {
+        if (activated && Manager()) HudSeenAtBegin = Manager()->HUD() != nullptr;
+    }
     void RegisteredEvents() override {}
     void UnregisteredEvents() override {}
 };
@@ -77,6 +82,29 @@ TEST_F(WrapperStart, TheTutorialComesFirstOnlyWithTheFlagAndThePlayerInIt) {
              {&HudWrapper->GetGameObject(), &Scene.Canvas->GetGameObject(), &tutorial->GetGameObject()})
             Engine::DestroyImmediate(made);
     }
+}
+
+// The machine is handed out only once the first state has begun: not in the first frames, and
+// not to the first state while it begins.
+TEST_F(WrapperStart, TheHudIsHandedOutOnlyAfterTheFirstStateBegan) {
+    UseTutorial(true);
+    auto* tutorial = Engine::RectTransform::Create("Tutorial");
+    tutorial->GetGameObject().AddComponent<TutorialView>();
+    Scene = HudScene::Build([] { return true; });
+    std::shared_ptr<StandInTutorialState> first;
+    HudWrapper = Engine::GameObject::Create("Wrapper")->AddComponent<Wrapper>(
+        Game, Rules, [&first](IWrapper& wrapper) -> std::shared_ptr<IState> {
+            first = std::make_shared<StandInTutorialState>(wrapper);
+            return first;
+        });
+    RunFrames(Wrapper::StartFrames - 1);
+    EXPECT_EQ(HudWrapper->HUD(), nullptr);
+    EXPECT_EQ(first, nullptr) << "no state is made before the third frame";
+    RunFrames(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->HudSeenAtBegin);
+    ASSERT_NE(HudWrapper->HUD(), nullptr);
+    EXPECT_EQ(HudWrapper->HUD()->State(), first.get());
 }
 
 TEST_F(WrapperStart, RecordsAreReadAfreshOnEveryCall) {

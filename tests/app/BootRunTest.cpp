@@ -1,0 +1,137 @@
+// The whole game as the program runs it headless, on one save folder per case: the first run
+// opens on the tutorial and a second one on the menu, a scripted press of Play reaches a level,
+// Escape and leaving the window pause it, and a resized window keeps the portrait layout. The
+// frames are saved under <build>/test-screenshots/ and checked on a few pixels of the
+// 540 x 960 layout (the Play button's green, the pause screen's orange Restart, the board's sky).
+#include "tests/app/ProgramRun.h"
+#include "tests/engine/TempFolder.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ProgramResult;
+using Testing::ProgramRun;
+
+// Where the menu's Play button (and the pause screen's Resume) sits, and the pause screen's
+// Restart below it, in pixels of the 540 x 960 frame from its top-left corner.
+constexpr int ButtonX = 270, PlayY = 508, RestartY = 622;
+const std::string PressPlay = "20:press:@270,508 22:release:@270,508";
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<SDL_Color> Pixels;
+    SDL_Color At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+};
+
+Picture Load(const fs::path& path) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return picture;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    picture.Width = argb->w;
+    picture.Height = argb->h;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x) {
+            SDL_Color c{};
+            SDL_GetRGBA(static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x], argb->format, &c.r,
+                        &c.g, &c.b, &c.a);
+            picture.Pixels.push_back(c);
+        }
+    SDL_FreeSurface(argb);
+    return picture;
+}
+
+bool Green(SDL_Color c) {
+    return c.g > c.r + 50 && c.g > c.b + 50;
+}
+bool Orange(SDL_Color c) {
+    return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 110;
+}
+// The deep evening blue behind a level's board.
+bool Sky(SDL_Color c) {
+    return c.r < 0x40 && c.g < 0x48 && c.b > 0x40 && c.b < 0x70;
+}
+
+class BootRun : public testing::Test {
+protected:
+    // A headless run of frames on the case's save folder, its last frame saved as name.
+    Picture Run(const std::string& name, int frames, const std::string& script = {}) {
+        ProgramRun run;
+        run.Args = {"--save-dir",        (_folder.Path() / "save").string(),
+                    "--headless-frames", std::to_string(frames),
+                    "--screenshot",      Shot(name).string()};
+        if (!script.empty()) run.Args.insert(run.Args.end(), {"--pointer-script", script});
+        const ProgramResult result = run.Run();
+        EXPECT_FALSE(result.TimedOut) << name;
+        EXPECT_EQ(result.ExitCode, 0) << name << "\n" << result.Stderr;
+        return Load(Shot(name));
+    }
+    static fs::path Shot(const std::string& name) {
+        return fs::current_path() / "test-screenshots" / ("boot-" + name + ".png");
+    }
+    TempFolder _folder;
+};
+
+TEST_F(BootRun, TheFirstRunOpensOnTheTutorialAndTheNextOnTheMenu) {
+    const Picture first = Run("first-run", 60);
+    ASSERT_EQ(first.Width, 540);
+    EXPECT_FALSE(Green(first.At(ButtonX, PlayY))) << "no menu over the tutorial";
+    EXPECT_TRUE(Sky(first.At(20, 940))) << "the tutorial level's board is up";
+
+    const Picture second = Run("second-run-menu", 60);
+    ASSERT_EQ(second.Width, 540);
+    EXPECT_TRUE(Green(second.At(ButtonX, PlayY))) << "the menu's Play button";
+}
+
+TEST_F(BootRun, PlayPressedByTheScriptedPointerReachesALevel) {
+    Run("first-run", 30); // past the tutorial: its record is kept as done
+    const Picture level = Run("play-pressed", 120, PressPlay);
+    ASSERT_EQ(level.Width, 540);
+    EXPECT_FALSE(Green(level.At(ButtonX, PlayY))) << "the menu is gone";
+    EXPECT_TRUE(Sky(level.At(20, 940))) << "a level's board is up";
+}
+
+// Escape, a lost focus and a minimised window reach the game as the window system sends them.
+TEST_F(BootRun, EscapeAndLeavingTheWindowPauseTheLevel) {
+    Run("first-run", 30);
+    for (const char* trigger : {"key:Escape", "window:focus-lost", "window:minimized"}) {
+        SCOPED_TRACE(trigger);
+        const std::string name = std::string("paused-by-") + (trigger + std::string(trigger).find(':') + 1);
+        const Picture paused = Run(name, 200, PressPlay + " 150:" + trigger);
+        ASSERT_EQ(paused.Width, 540);
+        EXPECT_TRUE(Green(paused.At(ButtonX, PlayY))) << "Resume";
+        EXPECT_TRUE(Orange(paused.At(ButtonX, RestartY))) << "Restart";
+    }
+}
+
+// A square window and a wide one: the frame takes the largest portrait shape that fits, and the
+// menu is laid out in it as in the opening frame, at the new scale.
+TEST_F(BootRun, AResizedWindowKeepsThePortraitLayout) {
+    Run("first-run", 30);
+    struct Case {
+        const char* Window;
+        int Width, Height;
+    } cases[] = {{"800x800", 450, 800}, {"1280x720", 405, 720}, {"1080x1920", 1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Window);
+        const Picture menu =
+            Run(std::string("resized-") + c.Window, 60, std::string("20:window:") + c.Window);
+        ASSERT_EQ(menu.Width, c.Width);
+        ASSERT_EQ(menu.Height, c.Height);
+        const float scale = c.Height / 960.f;
+        EXPECT_TRUE(Green(menu.At(static_cast<int>(ButtonX * scale), static_cast<int>(PlayY * scale))));
+        EXPECT_FALSE(
+            Green(menu.At(static_cast<int>(ButtonX * scale), static_cast<int>(PlayY * scale) - 70 * scale)))
+            << "above the button";
+    }
+}
+
+} // namespace
