@@ -3,11 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/core/Canvas.h"
 #include "framework/ui/alert/Alert.h"
 #include "framework/ui/alert/AlertView.h"
-#include "game/hud/boot/AdLevelPopupRules.h"
+#include "framework/ui/rateus/RateUsEx.h"
+#include "framework/ui/rateus/RateUsView.h"
 #include "game/hud/boot/ScreenKeys.h"
+#include "game/hud/rules/LevelPopupRules.h"
 #include "game/play/controller/GameScene.h"
 
 namespace Vesk::Quillo {
@@ -25,7 +29,7 @@ protected:
         for (const std::string& notice : Engine::PlayerPrefs::TakeNotices())
             message += (message.empty() ? "" : "\n") + notice;
         if (!message.empty())
-            if (auto* alert = Engine::Templates::Instantiate<UI::Alert>(std::string(UI::Alert::TemplateName)))
+            if (auto* alert = Engine::World::FindObjectOfType<UI::Alert>())
                 alert->Show(message, AlertType::Warning);
         Engine::Destroy(this);
     }
@@ -42,11 +46,15 @@ GameWithHud GameWithHud::Build(const Options& options) {
     // does.
     scene.Game = GameScene::Build({.Play = false, .GoOn = true});
     scene.Hud = HudScene::Build(options.Reachability);
-    scene.Rules = Engine::GameObject::Create("Level Popup Rules")->AddComponent<AdLevelPopupRules>();
+    // What the ad rules talk to comes before them: the rate dialog over the popups, the toast
+    // over everything (the ad manager the level controller made).
+    UI::RateUsEx::Build(&scene.Hud.Canvas->GetGameObject());
+    UI::Alert::RegisterTemplates();
+    Engine::Templates::Instantiate<UI::Alert>(std::string(UI::Alert::TemplateName));
+    scene.Rules = Engine::GameObject::Create("LevelPopupRules")->AddComponent<LevelPopupRules>();
     auto* locator = Engine::GameObject::Create("Wrapper");
     scene.Locator = locator->AddComponent<Wrapper>(*scene.Game, *scene.Rules);
     scene.Keys = locator->AddComponent<ScreenKeys>(*scene.Locator);
-    UI::Alert::RegisterTemplates();
     Engine::GameObject::Create("Store Notices")->AddComponent<StoreNotices>();
     return scene;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The game scene whole, in one place for the program and the tests: the level side (GameScene:
 // camera, sound, haptics, confetti, the level controller and its booster keys), the HUD on top
-// (HudScene: canvas, screens, popup stack, connection notice), the ad rules, the service locator
-// that starts the first screen three frames in, the keys and window handling of the screens, and
-// the toast that tells of a damaged or read-only save.
+// (HudScene: canvas, screens, popup stack, connection notice), the rate dialog and the alert
+// toast, the ad rules (LevelPopupRules), the service locator that starts the first screen three
+// frames in, the keys and window handling of the screens, and the toast's word on a damaged or
+// read-only save.
 #include "game/hud/screens/HudScene.h"
 #include "game/hud/screens/Wrapper.h"
 
