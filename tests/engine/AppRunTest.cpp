@@ -188,6 +188,45 @@ TEST_F(AppRun, EscapeClosesTheWindowUntilAScreenTakesItOver) {
     EXPECT_EQ(run(true), "exit=0 frames=" + std::to_string(Guard) + " handled=1");
 }
 
+// A resized window is heard of with the next frame's events, before anyone reads the size: the
+// frame takes the largest size of its opening shape that fits, and the camera reads it. Headless
+// runs take the window's events too (a script may send them).
+TEST_F(AppRun, AResizedWindowGivesTheFrameItsPortraitShapeAtTheNewSize) {
+    AppOptions options = Headless(3);
+    options.ScreenshotPath = _folder.Path() / "resized.png";
+    struct Seen {
+        int Width = 0, Height = 0, CameraWidth = 0;
+    };
+    static Seen seen;
+    class Watch : public Component {
+    protected:
+        void Update() override {
+            seen = {Display::ScreenWidth(), Display::ScreenHeight(), Camera::Main()->PixelWidth()};
+        }
+    };
+    ASSERT_EQ(App::Run(options,
+                       [] {
+                           BootOrange(0);
+                           GameObject::Create("Watch")->AddComponent<Watch>();
+                           SDL_Window* window = Display::Current()->Window();
+                           SDL_SetWindowSize(window, 600, 400);
+                           SDL_Event e{};
+                           e.type = SDL_WINDOWEVENT;
+                           e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+                           e.window.windowID = SDL_GetWindowID(window);
+                           SDL_PushEvent(&e);
+                       }),
+              0);
+    EXPECT_EQ(seen.Width, 240); // 120 x 200 scaled to the window's 400 rows
+    EXPECT_EQ(seen.Height, 400);
+    EXPECT_EQ(seen.CameraWidth, 240);
+    SDL_Surface* picture = IMG_Load(options.ScreenshotPath->c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 240);
+    EXPECT_EQ(picture->h, 400);
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(AppRun, BootThatThrowsIsReportedAndFailsTheRun) {
     Testing::LogCapture log;
     EXPECT_EQ(App::Run(Headless(3), [] { throw std::runtime_error("no scenes"); }), 1);

@@ -37,6 +37,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{"DoubleSizeHalvesPoints", 1080, 1920, {540, 960}, {270, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The frame follows the window in its opening shape; the bars take the rest, and points keep
+// mapping into the frame at its new size.
+TEST_F(DisplayTest, TheFrameFollowsTheWindowInItsOpeningShape) {
+    struct Case {
+        int WindowWidth, WindowHeight, Width, Height;
+    } cases[] = {{800, 800, 450, 800}, {1080, 1920, 1080, 1920}, {1280, 720, 405, 720}, {540, 960, 540, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.WindowWidth) + "x" + std::to_string(c.WindowHeight));
+        SDL_SetWindowSize(GetDisplay().Window(), c.WindowWidth, c.WindowHeight);
+        GetDisplay().FitFrameToWindow();
+        EXPECT_EQ(GetDisplay().Width(), c.Width);
+        EXPECT_EQ(GetDisplay().Height(), c.Height);
+        EXPECT_EQ(Display::ScreenHeight(), c.Height);
+        EXPECT_FALSE(GetDisplay().FitFrameToWindow()) << "the same size again changes nothing";
+        Vector2 centre = GetDisplay().WindowToScreen({c.WindowWidth * 0.5f, c.WindowHeight * 0.5f});
+        EXPECT_NEAR(centre.x, c.Width * 0.5f, 0.5f);
+        EXPECT_NEAR(centre.y, c.Height * 0.5f, 0.5f);
+        RunFrames(1);
+        auto frame = GetDisplay().ReadFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->w, c.Width);
+    }
+}
+
 TEST_F(DisplayTest, TouchCoordinatesGoThroughTheSameBars) {
     SDL_SetWindowSize(GetDisplay().Window(), 1080, 960);
     Vector2 screen = GetDisplay().NormalizedWindowToScreen({0.5f, 0.25f});
