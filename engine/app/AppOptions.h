@@ -5,7 +5,7 @@
 //   --window WxH            the frame size in pixels (default 540x960)
 //   --headless-frames N     run N frames on the fixed 1/60 s clock with no window, then stop
 //   --screenshot PATH       with --headless-frames: save the last frame (.png or .jpg)
-//   --pointer-script STEPS  pointer presses, moves and releases at frames (inline or a file)
+//   --pointer-script STEPS  a scripted player: pointer steps, keys and window changes at frames
 //   --help                  explain the options
 // Values may follow the option or be joined to it with '=' (--window=720x1280).
 #include "engine/render/Display.h"

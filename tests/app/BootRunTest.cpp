@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using Testing::ProgramResult;
 using Testing::ProgramRun;
 
-// Where the menu's Play button (and the pause screen's Resume) sits, and the pause screen's
+// Inside the menu's Play button (and the pause screen's Resume) left of its word, and the pause screen's
 // Restart below it, in pixels of the 540 x 960 frame from its top-left corner.
-constexpr int ButtonX = 270, PlayY = 508, RestartY = 622;
+constexpr int ButtonX = 150, PlayY = 508, RestartY = 622;
 const std::string PressPlay = "20:press:@270,508 22:release:@270,508";
 
 struct Picture {
@@ -89,6 +89,19 @@ TEST_F(BootRun, TheFirstRunOpensOnTheTutorialAndTheNextOnTheMenu) {
     const Picture second = Run("second-run-menu", 60);
     ASSERT_EQ(second.Width, 540);
     EXPECT_TRUE(Green(second.At(ButtonX, PlayY))) << "the menu's Play button";
+}
+
+// The boot scene's one frame (the name over picture tiles on the evening sky), then the menu on
+// the fourth frame, the first on which Play takes a press.
+TEST_F(BootRun, TheBootFrameIsFollowedByTheMenuOnTheFourthFrame) {
+    Run("first-run", 30);
+    const Picture boot = Run("frame-1-boot", 1);
+    ASSERT_EQ(boot.Width, 540);
+    const SDL_Color top = boot.At(270, 5);
+    EXPECT_TRUE(top.b > top.r + 80 && top.b > top.g + 80) << "the indigo top of the sky";
+    EXPECT_FALSE(Green(boot.At(ButtonX, PlayY)));
+    EXPECT_FALSE(Green(Run("frame-3-before-the-menu", 3).At(ButtonX, PlayY)));
+    EXPECT_TRUE(Green(Run("frame-4-menu", 4).At(ButtonX, PlayY)));
 }
 
 TEST_F(BootRun, PlayPressedByTheScriptedPointerReachesALevel) {
