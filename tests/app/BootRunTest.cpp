@@ -55,9 +55,9 @@ bool Green(SDL_Color c) {
 bool Orange(SDL_Color c) {
     return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 110;
 }
-// The deep evening blue behind a level's board.
+// The deep evening blue behind a level's board (darker under a tip's veil).
 bool Sky(SDL_Color c) {
-    return c.r < 0x40 && c.g < 0x48 && c.b > 0x40 && c.b < 0x70;
+    return c.r < 0x40 && c.g < 0x48 && c.b > c.r + 20 && c.b < 0x70;
 }
 
 class BootRun : public testing::Test {
@@ -84,7 +84,7 @@ TEST_F(BootRun, TheFirstRunOpensOnTheTutorialAndTheNextOnTheMenu) {
     const Picture first = Run("first-run", 60);
     ASSERT_EQ(first.Width, 540);
     EXPECT_FALSE(Green(first.At(ButtonX, PlayY))) << "no menu over the tutorial";
-    EXPECT_TRUE(Sky(first.At(20, 940))) << "the tutorial level's board is up";
+    EXPECT_TRUE(Sky(first.At(20, 300))) << "the tutorial level's board is up";
 
     const Picture second = Run("second-run-menu", 60);
     ASSERT_EQ(second.Width, 540);
@@ -109,7 +109,7 @@ TEST_F(BootRun, PlayPressedByTheScriptedPointerReachesALevel) {
     const Picture level = Run("play-pressed", 120, PressPlay);
     ASSERT_EQ(level.Width, 540);
     EXPECT_FALSE(Green(level.At(ButtonX, PlayY))) << "the menu is gone";
-    EXPECT_TRUE(Sky(level.At(20, 940))) << "a level's board is up";
+    EXPECT_TRUE(Sky(level.At(20, 300))) << "a level's board is up";
 }
 
 // Escape, a lost focus and a minimised window reach the game as the window system sends them.
