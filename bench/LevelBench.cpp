@@ -86,7 +86,7 @@ void BM_BuildALevel(benchmark::State& state) {
     }
     RandomLevel::Install();
     EndOfLevelRewards::Install();
-    GameManager* manager = GameScene::Build({.GoOn = false});
+    GameManager* manager = GameScene::Build({});
     Engine::World::Step(1.0 / 60);
     int32_t tiles = 0;
     for (auto _ : state) {

@@ -6,12 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/core/Canvas.h"
+#include "framework/ui/accessory/CounterText.h"
 #include "framework/ui/alert/Alert.h"
 #include "framework/ui/alert/AlertView.h"
 #include "framework/ui/rateus/RateUsEx.h"
 #include "framework/ui/rateus/RateUsView.h"
 #include "game/hud/boot/ScreenKeys.h"
 #include "game/hud/rules/LevelPopupRules.h"
+#include "game/hud/screens/PlayHUD.h"
 #include "game/play/controller/GameScene.h"
 
 namespace Vesk::Quillo {
@@ -42,10 +44,12 @@ private:
 
 GameWithHud GameWithHud::Build(const Options& options) {
     GameWithHud scene;
-    // The screens start the levels; until they go on from a level's end themselves, the scene
-    // does.
-    scene.Game = GameScene::Build({.Play = false, .GoOn = true});
+    // The screens start the levels and go on from their ends.
+    scene.Game = GameScene::Build({.Play = false});
     scene.Hud = HudScene::Build(options.Reachability);
+    // Collected tiles fly to the play screen's counter.
+    if (scene.Hud.Play && scene.Hud.Play->Collector())
+        scene.Game->SetCollectTarget(&scene.Hud.Play->Collector()->GetGameObject());
     // What the ad rules talk to comes before them: the rate dialog over the popups, the toast
     // over everything (the ad manager the level controller made).
     UI::RateUsEx::Build(&scene.Hud.Canvas->GetGameObject());

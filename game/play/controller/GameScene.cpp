@@ -12,7 +12,6 @@
 #include "game/board/container/ItemTemplates.h"
 #include "game/board/layout/LayoutSettings.h"
 #include "game/play/boosters/BoosterKeys.h"
-#include "game/play/controller/LevelSequence.h"
 #include "game/play/controller/PlayTemplates.h"
 
 namespace Vesk::Quillo {
@@ -60,7 +59,6 @@ GameManager* GameScene::Build(const Options& options) {
     auto* object = Engine::GameObject::Create("GameManager");
     auto* manager = object->AddComponent<GameManager>();
     manager->SetCollectTarget(collectTarget);
-    if (options.GoOn) object->AddComponent<LevelSequence>(manager);
     auto* keys = object->AddComponent<BoosterKeys>();
     Engine::Ref<GameManager> held(manager);
     keys->Manager = [held]() -> BoosterManager* {

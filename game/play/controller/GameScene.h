@@ -1,8 +1,7 @@
 #pragma once
 // The game scene's level side: the main camera, the scene's sound, haptics and confetti, and the
-// level controller with the booster keys. The screens on top of it start and end its levels; on
-// its own (Play) it starts the player's current level at once, and (GoOn) a level end goes on by
-// itself: the next level after a win, the same one after a loss.
+// level controller with the booster keys. The screens on top of it start its levels and go on
+// from their ends; on its own (Play) it starts the player's current level at once.
 #include "game/play/controller/GameManager.h"
 
 #include <string>
@@ -17,8 +16,6 @@ public:
     struct Options {
         // Whether the scene starts the current level itself.
         bool Play = true;
-        // Whether the level goes on by itself after its end.
-        bool GoOn = true;
     };
 
     // Builds the scene (and starts the current level when asked); the level controller.

@@ -1,5 +1,5 @@
-// The game scene as the program opens it, drawn headless: a level in play, a block dragged by the
-// scripted pointer, and the scripts such a pointer reads.
+// The game scene's level side drawn headless: a level in play, a block dragged by the scripted
+// pointer, and the scripts such a pointer reads.
 #include "game/play/controller/GameScene.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
@@ -9,8 +9,6 @@
 #include "game/data/pictures/ChooseImageManager.h"
 #include "game/data/progress/GameConfiguration.h"
 #include "game/data/progress/PlayerData.h"
-#include "game/play/GameCompletedEventArgs.h"
-#include "game/play/controller/LevelSequence.h"
 #include "game/play/controller/PointerScript.h"
 #include "tests/support/TempPrefs.h"
 #include "tests/support/WorldFixture.h"
@@ -175,7 +173,7 @@ TEST_F(GameSceneShots, TheSceneOpensOnTheCurrentLevelAndDrawsTheBoard) {
 }
 
 TEST_F(GameSceneShots, TheScriptedPointerDragsABlockAlongItsRow) {
-    GameManager* manager = GameScene::Build({.GoOn = false});
+    GameManager* manager = GameScene::Build({});
     ASSERT_TRUE(SettleBoard(manager));
     Creator* board = manager->Mode()->GetCreator();
     const auto move = AMove(*board);
@@ -196,23 +194,6 @@ TEST_F(GameSceneShots, TheScriptedPointerDragsABlockAlongItsRow) {
     ASSERT_TRUE(SettleBoard(manager));
     RunFrames(20);
     Shot("game-scene-after-move");
-}
-
-TEST_F(GameSceneShots, ALevelEndGoesOnByItself) {
-    GameManager* manager = GameScene::Build({});
-    ASSERT_TRUE(SettleBoard(manager));
-    // Decided at once: the scene goes on to the same level after a loss.
-    manager->Mode()->Completed.Raise(GameCompletedEventArgs{false, 0, 20, 5});
-    EXPECT_EQ(PlayerData::Level().Status(), LevelStatus::Failed);
-    RunFrames(static_cast<int>(LevelSequence::NextLevelDelay * 60) + 5);
-    EXPECT_EQ(PlayerData::Level().Status(), LevelStatus::None);
-    EXPECT_EQ(PlayerData::Level().Data()->ID, 14);
-    ASSERT_TRUE(manager->IsPlaying());
-    ASSERT_TRUE(SettleBoard(manager));
-    manager->Mode()->Completed.Raise(GameCompletedEventArgs{true, 0, 20, 5});
-    RunFrames(static_cast<int>(LevelSequence::NextLevelDelay * 60) + 5);
-    EXPECT_EQ(PlayerData::Level().Data()->ID, 15) << "the next level after a win";
-    EXPECT_TRUE(manager->IsPlaying());
 }
 
 } // namespace
