@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -145,6 +147,71 @@ TEST_F(BootRun, AResizedWindowKeepsThePortraitLayout) {
             Green(menu.At(static_cast<int>(ButtonX * scale), static_cast<int>(PlayY * scale) - 70 * scale)))
             << "above the button";
     }
+}
+
+// The mouse alone, as a player on `make play` goes: the tutorial's two scripted drags and its
+// Skip button, a press on each booster button of level 1 (each ends that booster's tip), then
+// drags tried along the three lowest rows of the board, with a press on the success popup's Next
+// every so often (below the board, where during play it lands on the disabled preview rows).
+// Pictures and boosters draw at random, so the drags are tried everywhere rather than planned.
+std::string MouseOnlyScript(int lastFrame) {
+    std::string script = "200:press:3,4 202:move:3,4 205:move:2,4 220:release:2,4 "
+                         "400:press:5,3 402:move:5,3 405:move:4,3 420:release:4,3 "
+                         "560:press:@430,58 562:release:@430,58 ";
+    const int boosterX[] = {440, 327, 213, 100};
+    const int boosterFrame[] = {780, 920, 1070, 1270};
+    for (int i = 0; i < 4; ++i)
+        script += std::to_string(boosterFrame[i]) + ":press:@" + std::to_string(boosterX[i]) + ",850 " +
+                  std::to_string(boosterFrame[i] + 2) + ":release:@" + std::to_string(boosterX[i]) + ",850 ";
+    for (int f = 1480, i = 0; f < lastFrame; f += 24, ++i) {
+        auto at = [](int frame, const char* action, const std::string& target) {
+            return std::to_string(frame) + ":" + action + ":" + target + " ";
+        };
+        if (i % 10 == 9) {
+            script += at(f, "press", "@315,713") + at(f + 2, "release", "@315,713");
+            continue;
+        }
+        const int k = i % 18, row = 7 - k / 6, column = k % 6;
+        int dx = (i / 18) % 2 == 0 ? 1 : -1;
+        if (column + dx < 0 || column + dx > 5) dx = -dx;
+        const std::string from = std::to_string(column) + "," + std::to_string(row);
+        const std::string to = std::to_string(column + dx) + "," + std::to_string(row);
+        script +=
+            at(f, "press", from) + at(f + 2, "move", from) + at(f + 4, "move", to) + at(f + 8, "release", to);
+    }
+    return script;
+}
+
+// The level the player's saved record is on.
+int SavedLevel(const fs::path& save) {
+    sqlite3* db = nullptr;
+    int level = -1;
+    if (sqlite3_open((save / "prefs.sqlite").c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'VeskQuilloLevelPrefsData'", -1,
+                               &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            auto record = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                                                nullptr, false);
+            if (!record.is_discarded()) level = record["Data"].value("ID", -1);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return level;
+}
+
+// From the first start to level 3 with presses, moves and releases of the pointer only.
+TEST_F(BootRun, TheMouseAloneGoesFromTheFirstStartToLevel3) {
+    ProgramRun run;
+    run.Args = {
+        "--save-dir",   (_folder.Path() / "save").string(),  "--headless-frames", "7000",
+        "--screenshot", Shot("mouse-only-level-3").string(), "--pointer-script",  MouseOnlyScript(7000)};
+    run.Timeout = std::chrono::seconds(400);
+    const ProgramResult result = run.Run();
+    ASSERT_FALSE(result.TimedOut);
+    EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+    EXPECT_GE(SavedLevel(_folder.Path() / "save"), 3);
 }
 
 } // namespace
