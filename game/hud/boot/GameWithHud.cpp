@@ -14,6 +14,8 @@
 #include "game/hud/boot/ScreenKeys.h"
 #include "game/hud/rules/LevelPopupRules.h"
 #include "game/hud/screens/PlayHUD.h"
+#include "game/hud/tips/TipTemplates.h"
+#include "game/hud/tips/TutorialManager.h"
 #include "game/play/controller/GameScene.h"
 
 namespace Vesk::Quillo {
@@ -46,6 +48,7 @@ GameWithHud GameWithHud::Build(const Options& options) {
     GameWithHud scene;
     // The screens start the levels and go on from their ends.
     scene.Game = GameScene::Build({.Play = false});
+    TipTemplates::Register();
     scene.Hud = HudScene::Build(options.Reachability);
     // Collected tiles fly to the play screen's counter.
     if (scene.Hud.Play && scene.Hud.Play->Collector())
@@ -56,6 +59,8 @@ GameWithHud GameWithHud::Build(const Options& options) {
     UI::Alert::RegisterTemplates();
     Engine::Templates::Instantiate<UI::Alert>(std::string(UI::Alert::TemplateName));
     scene.Rules = Engine::GameObject::Create("LevelPopupRules")->AddComponent<LevelPopupRules>();
+    // The tips learn of levels from their creation on: the manager is there before the first.
+    scene.Tips = Engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>(scene.Game);
     auto* locator = Engine::GameObject::Create("Wrapper");
     scene.Locator = locator->AddComponent<Wrapper>(*scene.Game, *scene.Rules);
     scene.Keys = locator->AddComponent<ScreenKeys>(*scene.Locator);

@@ -2,9 +2,9 @@
 // The game scene whole, in one place for the program and the tests: the level side (GameScene:
 // camera, sound, haptics, confetti, the level controller and its booster keys), the HUD on top
 // (HudScene: canvas, screens, popup stack, connection notice), the rate dialog and the alert
-// toast, the ad rules (LevelPopupRules), the service locator that starts the first screen three
-// frames in, the keys and window handling of the screens, and the toast's word on a damaged or
-// read-only save.
+// toast, the ad rules (LevelPopupRules), the one-time tips (TutorialManager), the service
+// locator that starts the first screen three frames in, the keys and window handling of the
+// screens, and the toast's word on a damaged or read-only save.
 #include "game/hud/screens/HudScene.h"
 #include "game/hud/screens/Wrapper.h"
 
@@ -16,6 +16,7 @@ namespace Vesk::Quillo {
 class GameManager;
 class ILevelPopupRules;
 class ScreenKeys;
+class TutorialManager;
 
 struct GameWithHud {
     struct Options {
@@ -26,6 +27,7 @@ struct GameWithHud {
     GameManager* Game = nullptr;
     HudScene Hud;
     ILevelPopupRules* Rules = nullptr;
+    TutorialManager* Tips = nullptr;
     Wrapper* Locator = nullptr;
     ScreenKeys* Keys = nullptr;
 
