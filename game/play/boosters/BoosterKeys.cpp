@@ -17,7 +17,7 @@ void BoosterKeys::OnFrame() {
 }
 
 std::string BoosterKeys::Help() {
-    std::string text = "Keys during a level (until the booster bar is in):\n";
+    std::string text = "Keys during a level (besides the booster bar):\n";
     for (const Key& key : Keys)
         text += "  " + std::string(key.Label) + "                      " +
                 std::string(Engine::GetEnumEntry(key.Type).Name) + " booster\n";

@@ -1,6 +1,6 @@
 #pragma once
 // Keys that run the boosters during a level (1 to 5), through the level's booster manager, as the
-// booster bar's buttons will. The manager is asked for anew each frame: levels come and go.
+// booster bar's buttons do. The manager is asked for anew each frame: levels come and go.
 #include "framework/BaseBehaviour.h"
 #include "game/play/boosters/BoosterType.h"
 
