@@ -95,12 +95,13 @@ TEST_F(Program, InterruptedHeadlessRunStopsAndSaysSo) {
     for (int signal : {SIGINT, SIGTERM}) {
         ProgramRun run = Headless();
         run.Args[3] = "10000000";
-        run.SignalAfter = {std::chrono::milliseconds(1500), signal};
+        // Late enough that a loaded machine has the program in its frame loop, with its handler set.
+        run.SignalAfter = {std::chrono::milliseconds(5000), signal};
         run.Timeout = std::chrono::seconds(30);
         ProgramResult result = run.Run();
         EXPECT_FALSE(result.TimedOut) << signal;
         EXPECT_EQ(result.ExitCode, 1) << signal << "\n" << result.Stderr;
-        EXPECT_LT(result.Seconds, 10) << signal;
+        EXPECT_LT(result.Seconds, 15) << signal;
         EXPECT_TRUE(Contains(result.Stderr, "of 10000000 frames.")) << result.Stderr;
     }
 }

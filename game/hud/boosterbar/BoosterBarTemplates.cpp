@@ -35,9 +35,12 @@ namespace Vesk::Quillo::BoosterBarTemplates {
 
 namespace {
 
+using HudWidgets::AddPopIn;
+using HudWidgets::Picture;
+using HudWidgets::Term;
+
 using Engine::Vector2;
 
-constexpr float PopInSeconds = 0.25f;
 constexpr float PanelWidth = 900;
 constexpr float RowWidth = 760;
 constexpr float OfferButtonWidth = 640;
@@ -45,25 +48,7 @@ constexpr float OfferButtonHeight = 150;
 // The slot art's face sits above its lower lip: the icon centres on the face.
 constexpr float SlotFaceLift = 0.03f;
 
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
-
-Engine::Image* Picture(Engine::GameObject* parent, const std::string& name, const std::string& sprite) {
-    auto* rect = Engine::RectTransform::Create(name, parent);
-    auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
-    image->SetSprite(Engine::UiFactory::InterfaceSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 // Every popup pops in: a quick out-back grow from the closable base's 80 %.
-void AddPopIn(Engine::GameObject* root) {
-    auto* tweener = root->AddComponent<Tweener::ScaleTweener>();
-    tweener->SetDuration(PopInSeconds);
-    tweener->SetEase(Engine::Ease::OutBack);
-}
 
 // A booster in its slot, as on the bar.
 Engine::GameObject* Slot(Engine::GameObject* parent, const std::string& name, const std::string& icon,

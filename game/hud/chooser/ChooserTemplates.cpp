@@ -33,9 +33,11 @@ namespace Vesk::Quillo::ChooserTemplates {
 
 namespace {
 
+using HudWidgets::AddPopIn;
+using HudWidgets::Term;
+
 using Engine::Vector2;
 
-constexpr float PopInSeconds = 0.25f;
 constexpr Vector2 ChooserSize{980, 1720};
 constexpr Vector2 ListSize{900, 1380};
 constexpr float RowHeight = 150;
@@ -45,16 +47,6 @@ constexpr float ButtonSize = 124;
 constexpr Vector2 UnlockedSize{920, 900};
 constexpr float CardSize = 150;
 constexpr int CardCount = 5;
-
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
-
-void AddPopIn(Engine::GameObject* root) {
-    auto* tweener = root->AddComponent<Tweener::ScaleTweener>();
-    tweener->SetDuration(PopInSeconds);
-    tweener->SetEase(Engine::Ease::OutBack);
-}
 
 Engine::Image* Picture(Engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        Vector2 size) {

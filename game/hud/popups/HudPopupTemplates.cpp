@@ -25,22 +25,15 @@ namespace Vesk::Quillo::HudPopupTemplates {
 
 namespace {
 
+using HudWidgets::AddPopIn;
+using HudWidgets::Term;
+
 using Engine::Vector2;
 
-constexpr float PopInSeconds = 0.25f;
 constexpr float PanelWidth = 900;
 constexpr float RowWidth = 760;
 
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
-
 // Every popup pops in: a quick out-back grow from the closable base's 80 %.
-void AddPopIn(Engine::GameObject* root) {
-    auto* tweener = root->AddComponent<Tweener::ScaleTweener>();
-    tweener->SetDuration(PopInSeconds);
-    tweener->SetEase(Engine::Ease::OutBack);
-}
 
 // The panel's rows stack from under the ribbon down; the panel grows to hold the shown ones.
 void StackRows(Engine::Image* panel, HudWidgets::PopupFrame& frame) {

@@ -7,11 +7,21 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/tweener/ScaleTweener.h"
 #include "game/hud/popups/ToggleGraphicSwap.h"
 
 namespace Vesk::Quillo::HudWidgets {
 
-namespace {
+std::string Term(std::string_view key) {
+    return Localization::LocalizationManager::Terms()[key];
+}
+
+void AddPopIn(Engine::GameObject* root) {
+    auto* tweener = root->AddComponent<Tweener::ScaleTweener>();
+    tweener->SetDuration(PopInSeconds);
+    tweener->SetEase(Engine::Ease::OutBack);
+}
 
 Engine::Image* Picture(Engine::GameObject* parent, const std::string& name, const std::string& sprite) {
     auto* rect = Engine::RectTransform::Create(name, parent);
@@ -21,6 +31,8 @@ Engine::Image* Picture(Engine::GameObject* parent, const std::string& name, cons
     image->SetRaycastTarget(false);
     return image;
 }
+
+namespace {
 
 // The round art's face sits a little above its lower lip: icons centre on the face.
 constexpr float FaceLift = 0.03f;

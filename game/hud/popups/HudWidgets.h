@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/UiFactory.h"
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Button;
@@ -17,6 +18,13 @@ class Toggle;
 
 namespace Vesk::Quillo::HudWidgets {
 
+// A localization term in the language in use.
+std::string Term(std::string_view key);
+// Every popup pops in: a quick out-back grow from the closable base's 80 %.
+inline constexpr float PopInSeconds = 0.25f;
+void AddPopIn(Engine::GameObject* root);
+// A picture that keeps its aspect and lets presses through.
+Engine::Image* Picture(Engine::GameObject* parent, const std::string& name, const std::string& sprite);
 // A round button (ButtonRound<Colour>) with a white icon; caption under it when not empty.
 Engine::Button* RoundButton(Engine::GameObject* parent, const std::string& name, const std::string& icon,
                             const std::string& colour, float size, const std::string& caption = {});

@@ -26,10 +26,12 @@ namespace Vesk::Quillo::ResultPopupTemplates {
 
 namespace {
 
+using HudWidgets::Term;
+
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr float PopInSeconds = 0.25f;
+using HudWidgets::PopInSeconds;
 constexpr float ButtonPopSeconds = 0.35f;
 constexpr float SuccessPanelWidth = 940;
 constexpr float SuccessPanelHeight = 1240;
@@ -39,10 +41,6 @@ constexpr float MarkSize = 62;
 constexpr Color DimMark{0.42f, 0.47f, 0.6f, 1};
 constexpr Color EmptyGauge{0.16f, 0.22f, 0.38f, 0.35f};
 constexpr Color VipGold{1.f, 0.86f, 0.45f, 1};
-
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
 
 void AddScaleTweener(Engine::GameObject* object, float seconds) {
     auto* tweener = object->AddComponent<Tweener::ScaleTweener>();

@@ -19,11 +19,9 @@ namespace Vesk::Quillo {
 
 namespace {
 
-using Engine::Vector2;
+using HudWidgets::Term;
 
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
+using Engine::Vector2;
 
 Engine::Button* BigButton(Engine::GameObject* parent, const std::string& name, std::string_view term,
                           Engine::UiFactory::ButtonColor colour, float y) {

@@ -11,9 +11,8 @@
 namespace Vesk::Quillo {
 
 namespace {
-std::string Term(std::string_view key) {
-    return Localization::LocalizationManager::Terms()[key];
-}
+
+using HudWidgets::Term;
 } // namespace
 
 void TutorialHUD::OnCreated() {

@@ -159,17 +159,17 @@ std::optional<std::vector<PointerStep>> PointerScript::Parse(std::string_view te
     return steps;
 }
 
-std::optional<std::vector<PointerStep>> PointerScript::Load(const std::string& spec, std::string& error) {
-    if (spec.find(':') != std::string::npos) return Parse(spec, error);
-    std::ifstream file(spec);
+std::optional<std::vector<PointerStep>> PointerScript::Load(const std::string& source, std::string& error) {
+    if (source.find(':') != std::string::npos) return Parse(source, error);
+    std::ifstream file(source);
     if (!file) {
-        error = "the pointer script " + spec + " cannot be read";
+        error = "the pointer script " + source + " cannot be read";
         return std::nullopt;
     }
     std::stringstream contents;
     contents << file.rdbuf();
     auto steps = Parse(contents.str(), error);
-    if (!steps) error = spec + ": " + error;
+    if (!steps) error = source + ": " + error;
     return steps;
 }
 

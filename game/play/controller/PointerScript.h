@@ -44,8 +44,8 @@ public:
     // The steps in frame order; nothing, with what is wrong and where in error, for a script that
     // cannot be read.
     static std::optional<std::vector<PointerStep>> Parse(std::string_view text, std::string& error);
-    // The script itself when spec holds a step, else the contents of the file spec names.
-    static std::optional<std::vector<PointerStep>> Load(const std::string& spec, std::string& error);
+    // The script itself when source holds a step, else the contents of the file source names.
+    static std::optional<std::vector<PointerStep>> Load(const std::string& source, std::string& error);
 };
 
 // Plays a script: board steps on the board of the scene's level controller, frame points through
