@@ -1,6 +1,7 @@
 // The cost of the frame loop: one frame with 2,000 live sprites that move every frame and are
 // drawn headless (the software renderer, as in CI), the same frame without a display (the
 // update side alone), and the start-up of a display to its first drawn frame.
+#include "bench/Drift.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -32,22 +33,7 @@ std::shared_ptr<Sprite> TileSprite() {
     return Sprite::FromSurface(s, 256);
 }
 
-// Moves its tile along a small circle, as tiles moving between cells do.
-class Drift : public Component {
-public:
-    Drift(Vector3 home, float phase) : _home(home), _phase(phase) {}
-
-protected:
-    void Update() override {
-        _phase += 0.05f;
-        GetTransform().SetLocalPosition(
-            {_home.x + 0.1f * std::cos(_phase), _home.y + 0.1f * std::sin(_phase), 0});
-    }
-
-private:
-    Vector3 _home;
-    float _phase;
-};
+using BenchSupport::Drift;
 
 void BuildSprites() {
     auto* camera = GameObject::Create("Main Camera");

@@ -55,6 +55,15 @@ void ForgetEverything() {
     Engine::PlayerPrefs::DeleteAll();
 }
 
+// The game scene as the program starts it, run for its first frame.
+GameManager* BuildGameScene() {
+    RandomLevel::Install();
+    EndOfLevelRewards::Install();
+    GameManager* manager = GameScene::Build({});
+    Engine::World::Step(1.0 / 60);
+    return manager;
+}
+
 void BM_ColdStartToFirstFrameOfALevel(benchmark::State& state) {
     TempStore store;
     for (auto _ : state) {
@@ -63,10 +72,7 @@ void BM_ColdStartToFirstFrameOfALevel(benchmark::State& state) {
             state.SkipWithError("no headless display");
             return;
         }
-        RandomLevel::Install();
-        EndOfLevelRewards::Install();
-        GameManager* manager = GameScene::Build({});
-        Engine::World::Step(1.0 / 60);
+        GameManager* manager = BuildGameScene();
         benchmark::DoNotOptimize(display->FramesDrawn());
         if (!manager->IsPlaying()) state.SkipWithError("no level was built");
         state.PauseTiming();
@@ -84,10 +90,7 @@ void BM_BuildALevel(benchmark::State& state) {
         state.SkipWithError("no headless display");
         return;
     }
-    RandomLevel::Install();
-    EndOfLevelRewards::Install();
-    GameManager* manager = GameScene::Build({});
-    Engine::World::Step(1.0 / 60);
+    GameManager* manager = BuildGameScene();
     int32_t tiles = 0;
     for (auto _ : state) {
         manager->Restart();

@@ -9,6 +9,7 @@
 //
 // QUILLO_BENCH_SHOT=<file.png> saves the last drawn frame of the resting board, to see what is
 // measured.
+#include "bench/Drift.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -302,22 +303,7 @@ void BM_PlayFrameLogicOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameLogicOnly)->Unit(benchmark::kMillisecond);
 
-// Moves its tile along a small circle, as tiles moving between cells do.
-class Drift : public Component {
-public:
-    Drift(Vector3 home, float phase) : _home(home), _phase(phase) {}
-
-protected:
-    void Update() override {
-        _phase += 0.05f;
-        GetTransform().SetLocalPosition(
-            {_home.x + 0.1f * std::cos(_phase), _home.y + 0.1f * std::sin(_phase), 0});
-    }
-
-private:
-    Vector3 _home;
-    float _phase;
-};
+using BenchSupport::Drift;
 
 // How the drawn frame grows with the sprites on screen: the board's own tile sprites at the
 // board's cell size (about 48 pixels), over half of them tinted or translucent as on the board,

@@ -51,19 +51,15 @@ void ItemTutorialAttribute::OnExecute(const TipTarget& data) {
     } catch (const std::exception&) {
         // Nothing to point at or nothing to speak through: the tiles go back under the board's
         // order rather than staying lifted over everything.
-        RestoreOrder();
-        ReleaseOverlay();
-        OnExecuted(false);
+        EndUnshown();
     }
 }
 
 void ItemTutorialAttribute::OnOverlayClick() {
-    RestoreOrder();
-    OnExecuted(true);
-    TutorialAttribute::OnOverlayClick();
+    EndShown();
 }
 
-void ItemTutorialAttribute::RestoreOrder() {
+void ItemTutorialAttribute::RestoreTargets() {
     for (const Engine::Ref<Item>& tile : _block)
         if (Item* live = tile.Get()) live->SetOrder(_order);
     _block.clear();

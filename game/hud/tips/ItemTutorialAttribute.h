@@ -27,9 +27,9 @@ protected:
     // A special item's kinds join the pool the game mode draws from, each once, in this order.
     static void Introduce(std::initializer_list<ItemType> kinds);
 
-private:
-    void RestoreOrder();
+    void RestoreTargets() override;
 
+private:
     TipBlock _block;
     int32_t _order = 0;
 };

@@ -60,6 +60,18 @@ void TutorialAttribute::OnOverlayClick() {
     ReleaseOverlay();
 }
 
+void TutorialAttribute::EndUnshown() {
+    RestoreTargets();
+    ReleaseOverlay();
+    OnExecuted(false);
+}
+
+void TutorialAttribute::EndShown() {
+    RestoreTargets();
+    OnExecuted(true);
+    TutorialAttribute::OnOverlayClick();
+}
+
 void TutorialAttribute::ReleaseOverlay() {
     if (TutorialOverlayDecorator* overlay = _overlay.Get()) {
         overlay->Click().Remove(_overlayToken);

@@ -55,6 +55,12 @@ protected:
     // Records a shown tip, then raises Executed.
     void OnExecuted(bool shown);
     void ReleaseOverlay();
+    // Puts back what the tip lifted over its overlay; nothing for a tip that lifts nothing.
+    virtual void RestoreTargets() {}
+    // Ends as not shown: the targets back in place, the overlay released.
+    void EndUnshown();
+    // Dismissed: the targets back in place, recorded as shown, then the overlay released.
+    void EndShown();
     // The canvas the play screen draws on, or null when there is no play screen.
     Engine::Canvas* PlayCanvas();
     std::string LocalizedText() const;

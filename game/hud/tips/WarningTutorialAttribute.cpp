@@ -50,19 +50,15 @@ void WarningTutorialAttribute::OnExecute(const TipTarget& data) {
         if (!Overlay()) throw std::runtime_error("no overlay");
     } catch (const std::exception&) {
         // Ending unshown must not leave the lights drawn over everything for the rest of the level.
-        RestoreOrder();
-        ReleaseOverlay();
-        OnExecuted(false);
+        EndUnshown();
     }
 }
 
 void WarningTutorialAttribute::OnOverlayClick() {
-    RestoreOrder();
-    OnExecuted(true);
-    TutorialAttribute::OnOverlayClick();
+    EndShown();
 }
 
-void WarningTutorialAttribute::RestoreOrder() {
+void WarningTutorialAttribute::RestoreTargets() {
     for (const auto& [coord, light] : _cells)
         if (WarningCell* live = light.Get()) SetCellOrder(*live, _order);
     _cells.clear();

@@ -27,9 +27,9 @@ protected:
     void OnExecute(const TipTarget& data) override;
     void OnOverlayClick() override;
 
-private:
-    void RestoreOrder();
+    void RestoreTargets() override;
 
+private:
     TipCells _cells;
     int32_t _order = 0;
 };
